@@ -1,0 +1,32 @@
+# Helpers for the programs that load loomkit64.dll: each gets a folder of its own with copies of
+# both DLLs, since the library looks for its data folder and "Config.ini" beside the executable.
+
+function(loomkit_host_folder target folder)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:framework> $<TARGET_FILE:loomkit> ${folder}
+    VERBATIM)
+endfunction()
+
+# loomkit_add_test(NAME SOURCES... [LIBS libs...] [GUI] [SERIAL])
+#   GUI:    the test windows share one display and server, so its cases take the "gui" lock.
+#   SERIAL: its cases write files beside the executable, so they take a lock of their own.
+function(loomkit_add_test name)
+  cmake_parse_arguments(T "GUI;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE loomkit framework gtest_main ${T_LIBS})
+  loomkit_host_folder(${name} ${CMAKE_BINARY_DIR}/tests/${name})
+  set(locks "")
+  if(T_GUI)
+    list(APPEND locks gui)
+  endif()
+  if(T_SERIAL)
+    list(APPEND locks ${name})
+  endif()
+  set(props LABELS ${name} TIMEOUT 120)
+  if(locks)
+    list(APPEND props RESOURCE_LOCK "${locks}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${name} PROPERTIES ${props})
+endfunction()

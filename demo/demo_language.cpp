@@ -1,0 +1,45 @@
+// demo_language.cpp -- translated texts by id in each of the five languages.
+#include "demo.h"
+
+#include <loomkit/module.h>
+
+#include <windows.h>
+
+namespace demo {
+
+namespace {
+
+struct Language {
+    int id;
+    const wchar_t* name;
+};
+constexpr Language kLanguages[] = {
+    {1033, L"English"}, {1036, L"French"}, {1031, L"German"}, {1046, L"Portuguese"}, {1034, L"Spanish"},
+};
+
+// Ids to show: common texts, one that a translation may lack, one missing everywhere.
+constexpr int kIds[] = {1, 2, 110, 1031, 4156, 33, 99999};
+
+} // namespace
+
+void RunLanguage()
+{
+    Heading(L"Translated texts");
+    std::wstring languages = HomeFolder() + L"\\languages";
+    CreateDirectoryW(languages.c_str(), nullptr);
+    std::wstring langIni = languages + L"\\lang.ini";
+    Print(L"data folder: %s\n", HomeFolder().c_str());
+    for (const Language& language : kLanguages) {
+        wchar_t index[16];
+        wsprintfW(index, L"%d", language.id);
+        WritePrivateProfileStringW(L"Current", L"Index", index, langIni.c_str());
+        Reloadlang();
+        Print(L"\n[%s] GetLangIndex()=%d\n", language.name, GetLangIndex());
+        for (int id : kIds)
+            Print(L"  %5d  %s\n", id, static_cast<const wchar_t*>(GetStr(id)));
+    }
+    WritePrivateProfileStringW(L"Current", L"Index", L"1033", langIni.c_str());
+    Reloadlang();
+}
+
+} // namespace demo

@@ -1,0 +1,7 @@
+// framework.h -- everything a host or the library includes from the framework.
+#pragma once
+
+#include "framework/app.h"
+#include "framework/collections.h"
+#include "framework/cstring.h"
+#include "framework/wnd.h"

@@ -1,0 +1,24 @@
+#!/bin/bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+# As root it installs them; otherwise it prints the exact command and fails.
+set -euo pipefail
+packages=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake googletest
+  wine64 libwine fonts-wine xvfb xauth
+  libxrandr2 libxi6 libxcursor1 libxrender1 libxinerama1 libxfixes3 libxcomposite1 libxxf86vm1
+  zip unzip 7zip python3
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+cmd="apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages. Run as root:" >&2
+  echo "  apt-get update && $cmd" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+$cmd

@@ -1,0 +1,61 @@
+#!/bin/bash
+# Builds the tree and runs the demo host or the test suite under Wine.
+#   scripts/run.sh demo [args...]   run the demo host
+#   scripts/run.sh test [args...]   run ctest (args go to ctest)
+#   scripts/run.sh bench NAME       run one benchmark from bench/ (e.g. bench_language)
+# One Wine session per run: a private prefix in the build tree, an X display (Xvfb when
+# none is set), one persistent wineserver and a desktop keeper, all stopped at the end.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${LOOMKIT_BUILD_DIR:-$here/build}
+mode=${1:?usage: run.sh demo|test|bench [args]}; shift
+
+"$here/scripts/deps.sh"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$mode" "$@"
+fi
+
+export PATH=/usr/lib/wine:$PATH WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$build/wine/prefix
+mkdir -p "$build/wine"
+
+# A new prefix takes ~10 s: make it while the build runs.
+prefix_pid=
+if [ ! -f "$WINEPREFIX/.loomkit-ready" ]; then
+  ( rm -rf "$WINEPREFIX"
+    wine64 wineboot -i
+    # Without a window manager Wine waits 2 s on every hide or destroy unless it manages windows itself.
+    wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    wineserver -w
+    touch "$WINEPREFIX/.loomkit-ready" ) >"$build/wine/prefix.log" 2>&1 &
+  prefix_pid=$!
+fi
+
+[ -f "$build/CMakeCache.txt" ] ||
+  cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release >"$build/wine/configure.log"
+cmake --build "$build" -j"$(nproc)"
+
+if [ -n "$prefix_pid" ]; then
+  wait "$prefix_pid" || { cat "$build/wine/prefix.log" >&2; exit 1; }
+fi
+
+keeper=
+cleanup() {
+  [ -n "$keeper" ] && kill "$keeper" 2>/dev/null
+  wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+wineserver -p
+# The desktop process is started by the first GUI program and inherits its output pipes;
+# a keeper owns it so that no test's pipes are held open and the desktop is not restarted.
+wine64 "$build/bin/desktop_keeper.exe" >"$build/wine/keeper.log" 2>&1 &
+keeper=$!
+
+case "$mode" in
+  demo)  cd "$build/demo" && wine64 ./loomkit_demo.exe "$@" ;;
+  test)  ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@" ;;
+  bench) name=${1:?bench name}; shift; cd "$build/bench" && wine64 "./$name.exe" "$@" ;;
+  *)     echo "unknown mode $mode" >&2; exit 2 ;;
+esac
