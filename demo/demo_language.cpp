@@ -20,11 +20,8 @@ constexpr Language kLanguages[] = {
 // Ids to show: common texts, one that a translation may lack, one missing everywhere.
 constexpr int kIds[] = {1, 2, 110, 1031, 4156, 33, 99999};
 
-} // namespace
-
-void RunLanguage()
+void RunLanguage(const Options&)
 {
-    Heading(L"Translated texts");
     std::wstring languages = HomeFolder() + L"\\languages";
     CreateDirectoryW(languages.c_str(), nullptr);
     std::wstring langIni = languages + L"\\lang.ini";
@@ -41,5 +38,9 @@ void RunLanguage()
     WritePrivateProfileStringW(L"Current", L"Index", L"1033", langIni.c_str());
     Reloadlang();
 }
+
+} // namespace
+
+const Section kLanguageSection(10, L"Translated texts", RunLanguage);
 
 } // namespace demo

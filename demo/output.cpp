@@ -1,4 +1,4 @@
-// demo_print.cpp -- the demo's output: wide text written to standard output as UTF-8.
+// output.cpp -- the demo's output: wide text written to standard output as UTF-8.
 #include "demo.h"
 
 #include <windows.h>
@@ -21,7 +21,6 @@ void Print(const wchar_t* format, ...)
     fflush(stdout);
 }
 
-void Heading(const wchar_t* title) { Print(L"\n== %s ==\n", title); }
 
 std::wstring HomeFolder()
 {
