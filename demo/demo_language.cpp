@@ -20,12 +20,25 @@ constexpr Language kLanguages[] = {
 // Ids to show: common texts, one that a translation may lack, one missing everywhere.
 constexpr int kIds[] = {1, 2, 110, 1031, 4156, 33, 99999};
 
-void RunLanguage(const Options&)
+// The demo's data folder is its own folder: it gets the list of installed languages.
+std::wstring SetUpLanguageFile()
 {
     std::wstring languages = HomeFolder() + L"\\languages";
     CreateDirectoryW(languages.c_str(), nullptr);
     std::wstring langIni = languages + L"\\lang.ini";
-    Print(L"data folder: %s\n", HomeFolder().c_str());
+    const char list[] = "[Languages]\r\n1033=English\r\n1036=French\r\n1031=German\r\n"
+                        "1046=Portuguese\r\n1034=Spanish\r\n\r\n[Current]\r\nIndex=1033\r\n";
+    HANDLE file = CreateFileW(langIni.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, list, sizeof list - 1, &written, nullptr);
+    CloseHandle(file);
+    return langIni;
+}
+
+void RunLanguage(const Options&)
+{
+    std::wstring langIni = SetUpLanguageFile();
+    Print(L"language file: %s\n", langIni.c_str());
     for (const Language& language : kLanguages) {
         wchar_t index[16];
         wsprintfW(index, L"%d", language.id);
