@@ -61,25 +61,34 @@ int main()
         }
     });
 
-    int ids = static_cast<int>(language.m_EnglishTable.GetSize());
+    // Defined ids (the usual lookup) and the gaps between them (placeholders).
+    std::vector<int> defined, gaps;
+    for (int id = 0; id < language.m_EnglishTable.GetSize(); ++id)
+        (language.m_EnglishTable[id].IsEmpty() ? gaps : defined).push_back(id);
     size_t total = 0;
-    double lookups = bench::BestOf(rounds, [&] {
-        for (int id = 0; id < ids; ++id)
-            total += language.GetStr(id).GetLength();
-    });
+    auto timeLookups = [&](const std::vector<int>& ids) {
+        return bench::BestOf(rounds, [&] {
+            for (int id : ids)
+                total += language.GetStr(id).GetLength();
+        }) / static_cast<double>(ids.size());
+    };
+    double lookup = timeLookups(defined);
+    double placeholder = timeLookups(gaps);
     CString sample = language.GetStr(1);
-    double copies = bench::BestOf(rounds, [&] {
-        for (int id = 0; id < ids; ++id) {
+    double copy1 = bench::BestOf(rounds, [&] {
+        for (size_t i = 0; i < defined.size(); ++i) {
             CString c = sample;
             total += c.GetLength();
         }
-    });
+    }) / static_cast<double>(defined.size());
     DeleteFileW(path);
 
-    printf("string table: %d entries, %zu bytes, %d ids\n", kEntries, bytes, ids);
+    printf("string table: %d entries, %zu bytes, highest id %d\n", kEntries, bytes,
+           static_cast<int>(language.m_EnglishTable.GetSize()) - 1);
     printf("load both tables: %.3f ms; plain copy of the bytes twice: %.3f ms; ratio %.1f\n", load * 1e3,
            plainCopy * 1e3, load / plainCopy);
-    printf("GetStr over every id: %.1f ns per call; CString copy: %.1f ns; ratio %.1f (checksum %zu)\n",
-           lookups / ids * 1e9, copies / ids * 1e9, lookups / copies, total % 7);
+    printf("GetStr of a defined id: %.1f ns; of a gap (placeholder): %.1f ns; CString copy: %.1f ns; "
+           "ratios %.1f and %.1f (checksum %zu)\n",
+           lookup * 1e9, placeholder * 1e9, copy1 * 1e9, lookup / copy1, placeholder / copy1, total % 7);
     return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "language/data_path.h"
 
+#include <cwchar>
+
 namespace {
 
 constexpr unsigned int kEnglishTableId = 829;
@@ -17,6 +19,15 @@ void CountSpecials(const CString& text, int& percents, int& breaks)
         else if (text[i] == L'\n')
             ++breaks;
     }
+}
+
+// "<id> string", the text of an id that has none.
+CString Placeholder(int id)
+{
+    wchar_t text[24];
+    _itow(id, text, 10);
+    wcscat(text, L" string");
+    return CString(text);
 }
 
 } // namespace
@@ -50,11 +61,8 @@ int CLanguage::LoadLang()
 
 CString CLanguage::GetStr(int id)
 {
-    if (id < 0 || id >= m_EnglishTable.GetSize() || m_EnglishTable[id].IsEmpty()) {
-        CString placeholder;
-        placeholder.Format(L"%d string", id);
-        return placeholder;
-    }
+    if (id < 0 || id >= m_EnglishTable.GetSize() || m_EnglishTable[id].IsEmpty())
+        return Placeholder(id);
     const CString& english = m_EnglishTable[id];
     if (id < m_CurrentTable.GetSize()) {
         const CString& current = m_CurrentTable[id];
