@@ -50,8 +50,12 @@ trap cleanup EXIT
 wineserver -p
 # The desktop process is started by the first GUI program and inherits its output pipes;
 # a keeper owns it so that no test's pipes are held open and the desktop is not restarted.
-wine64 "$build/bin/desktop_keeper.exe" >"$build/wine/keeper.log" 2>&1 &
+ready=$build/wine/desktop.ready
+rm -f "$ready"
+wine64 "$build/bin/desktop_keeper.exe" "$(winepath -w "$ready")" >"$build/wine/keeper.log" 2>&1 &
 keeper=$!
+for _ in $(seq 300); do [ -f "$ready" ] && break; sleep 0.1; done
+[ -f "$ready" ] || echo "warning: the Wine desktop did not come up within 30 s" >&2
 
 case "$mode" in
   demo)  cd "$build/demo" && wine64 ./loomkit_demo.exe "$@" ;;
