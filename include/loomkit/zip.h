@@ -1,0 +1,96 @@
+// zip.h -- ZIP archives: creating them in files, behind handles or in memory, and opening,
+// listing and extracting them, with optional traditional PKWARE encryption.
+// Every function answers with a ZIPSTATUS code; FormatZipMessageU/Z turn a code into text.
+#pragma once
+
+#include "loomkit/export.h"
+
+#include <windows.h>
+
+// An open archive, for reading (OpenZip...) or writing (CreateZip...).
+struct HZIP__;
+typedef HZIP__* HZIP;
+
+typedef unsigned long ZIPSTATUS;
+
+// Failures of the system or of the data (bits 8-15).
+const ZIPSTATUS ZS_OK = 0x00000000;
+const ZIPSTATUS ZS_LAST = 0x00000001;          // for the formatters: the side's last result
+const ZIPSTATUS ZS_DUP_FAILED = 0x00000100;
+const ZIPSTATUS ZS_OPEN_FAILED = 0x00000200;
+const ZIPSTATUS ZS_ALLOC_FAILED = 0x00000300;
+const ZIPSTATUS ZS_WRITE_ERROR = 0x00000400;
+const ZIPSTATUS ZS_NOT_FOUND = 0x00000500;
+const ZIPSTATUS ZS_MORE_DATA = 0x00000600;
+const ZIPSTATUS ZS_BAD_ARCHIVE = 0x00000700;
+const ZIPSTATUS ZS_READ_ERROR = 0x00000800;
+const ZIPSTATUS ZS_NEED_PASSWORD = 0x00001000;
+// Errors of the caller (bits 16-23).
+const ZIPSTATUS ZS_BAD_ARGS = 0x00010000;
+const ZIPSTATUS ZS_NOT_MEMORY_ZIP = 0x00020000;
+const ZIPSTATUS ZS_MEMORY_FULL = 0x00030000;
+const ZIPSTATUS ZS_PREVIOUS_ERROR = 0x00040000;
+const ZIPSTATUS ZS_ADDING_ENDED = 0x00050000;
+const ZIPSTATUS ZS_SIZE_CHANGED = 0x00060000;
+const ZIPSTATUS ZS_PARTIAL_UNZIP = 0x00070000;
+const ZIPSTATUS ZS_WRONG_KIND = 0x00080000;
+// Internal failures (bits 24-31).
+const ZIPSTATUS ZS_NOT_READY = 0x01000000;
+const ZIPSTATUS ZS_UNSEEKABLE = 0x02000000;
+const ZIPSTATUS ZS_NO_CHANGE = 0x04000000;
+const ZIPSTATUS ZS_CODEC_ERROR = 0x05000000;
+
+// One item of an archive, as GetZipItem and FindZipItem describe it. The host allocates it,
+// so its layout never changes.
+struct ZIPENTRY {
+    int index;                      // position in the central directory; item count for index -1
+    wchar_t name[260];              // stored name, cleaned of drive letters, roots and "..\"
+    DWORD attributes;               // FILE_ATTRIBUTE_ read-only, hidden, system, directory, archive
+    FILETIME accessTime;
+    FILETIME creationTime;
+    FILETIME writeTime;
+    unsigned long compressedSize;   // includes the 12-byte encryption header of an encrypted item
+    unsigned long uncompressedSize;
+};
+
+// Handles and messages.
+LOOMKIT_API bool IsZipHandleU(HZIP h);
+LOOMKIT_API bool IsZipHandleZ(HZIP h);
+// Both return the full length of the message; at most len characters are written, terminator included.
+LOOMKIT_API unsigned int FormatZipMessageU(ZIPSTATUS code, wchar_t* buf, unsigned int len);
+LOOMKIT_API unsigned int FormatZipMessageZ(ZIPSTATUS code, char* buf, unsigned int len);
+
+// Reading. The handle or memory given stays the caller's; the memory must stay unchanged
+// until CloseZipU.
+LOOMKIT_API HZIP OpenZip(const wchar_t* file, const char* password);
+LOOMKIT_API HZIP OpenZip(void* mem, unsigned int len, const char* password);
+LOOMKIT_API HZIP OpenZipHandle(void* handle, const char* password);
+LOOMKIT_API ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry);
+LOOMKIT_API ZIPSTATUS FindZipItem(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry);
+LOOMKIT_API ZIPSTATUS SetUnzipBaseDir(HZIP h, const wchar_t* dir);
+// Into memory in pieces: ZS_MORE_DATA while the item goes on, ZS_OK with its last piece.
+LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, void* buffer, unsigned int length);
+// Into a new file; a relative target is placed under the base directory.
+LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, const wchar_t* target);
+LOOMKIT_API ZIPSTATUS UnzipItemHandle(HZIP h, int index, void* handle);
+LOOMKIT_API ZIPSTATUS CloseZipU(HZIP h);
+
+// Writing. A null block with a length makes the writer obtain a block of that size itself.
+LOOMKIT_API HZIP CreateZip(const wchar_t* file, const char* password);
+LOOMKIT_API HZIP CreateZip(void* mem, unsigned int len, const char* password);
+LOOMKIT_API HZIP CreateZipHandle(void* handle, const char* password);
+LOOMKIT_API ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, const wchar_t* sourceFile);
+LOOMKIT_API ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, void* sourceMem, unsigned int sourceLen);
+// A non-zero length announces the size of a source that cannot seek.
+LOOMKIT_API ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle);
+LOOMKIT_API ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle, unsigned int sourceLen);
+LOOMKIT_API ZIPSTATUS ZipAddFolder(HZIP h, const wchar_t* name);
+// Finishes the archive and hands out a memory archive's block and length.
+LOOMKIT_API ZIPSTATUS ZipGetMemory(HZIP h, void** buffer, unsigned long* length);
+LOOMKIT_API ZIPSTATUS CloseZipZ(HZIP h);
+
+// zlib's raw inflate entry points, for the host's own use (zlib's stream and return codes).
+struct z_stream_s;
+LOOMKIT_API int inflateInit2(z_stream_s* stream, int windowBits);
+LOOMKIT_API int inflate(z_stream_s* stream, int flush);
+LOOMKIT_API int inflateEnd(z_stream_s* stream);

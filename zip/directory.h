@@ -1,0 +1,95 @@
+// directory.h -- ZipDirectory: finds an archive's end record and walks its central records
+// one at a time; checks an item's local header against its central record.
+#pragma once
+
+#include "zip/input.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace loomkit::zip {
+
+class ItemStream;
+
+struct CentralRecord {
+    uint16_t versionMadeBy = 0;
+    uint16_t versionNeeded = 0;
+    uint16_t flags = 0;
+    uint16_t method = 0;
+    uint32_t dosStamp = 0;          // time word low, date word high
+    uint32_t crc = 0;
+    uint32_t compressedSize = 0;
+    uint32_t uncompressedSize = 0;
+    uint16_t nameLength = 0;
+    uint16_t extraLength = 0;
+    uint16_t commentLength = 0;
+    uint16_t diskStart = 0;
+    uint16_t internalAttributes = 0;
+    uint32_t externalAttributes = 0;
+    uint32_t localOffset = 0;
+};
+
+// Where an item's local extra field and data lie, from its checked local header.
+struct LocalLayout {
+    uint32_t extraPosition = 0;     // relative to the archive, without the prefix
+    uint16_t extraLength = 0;
+    uint32_t dataPosition = 0;      // first byte after the local header, name and extra field
+};
+
+class ZipDirectory {
+public:
+    explicit ZipDirectory(std::unique_ptr<ZipInput> input);
+    ~ZipDirectory();
+
+    // Finds and reads the end record and moves to the first item; false when the data is no
+    // usable archive.
+    bool Open();
+
+    uint16_t ItemCount() const { return m_itemCount; }
+    uint32_t Prefix() const { return m_prefix; }
+    ZipInput& Input() { return *m_input; }
+
+    int CurrentIndex() const { return m_currentIndex; }
+    bool CurrentValid() const { return m_currentValid; }
+    const CentralRecord& Current() const { return m_current; }
+
+    bool GoToFirst();
+    bool GoToNext();
+    // Walks to item `index`; stops (false) at the first record that cannot be read.
+    bool GoTo(int index);
+    // Reads the name of the current record into `name` of `size` bytes, zero-terminated
+    // (a longer name is cut to size - 1 bytes).
+    bool ReadCurrentName(char* name, uint32_t size);
+    bool CheckLocalHeader(LocalLayout* layout);
+
+    // The walk position, to put back after a search that found nothing.
+    struct Position {
+        int index;
+        uint32_t recordPos;
+        bool valid;
+        CentralRecord record;
+    };
+    Position Save() const { return {m_currentIndex, m_currentRecordPos, m_currentValid, m_current}; }
+    void Restore(const Position& p);
+
+    // The one item stream open on this archive (file and memory extraction share it).
+    std::unique_ptr<ItemStream>& OpenItem() { return m_openItem; }
+
+private:
+    bool FindEndRecord(uint32_t* position);
+    bool ReadCurrent();
+    bool SeekPrefixed(uint32_t position) { return m_input->SeekTo(m_prefix + position); }
+
+    std::unique_ptr<ZipInput> m_input;
+    uint16_t m_itemCount = 0;
+    uint32_t m_prefix = 0;          // bytes in front of the archive in its container
+    int m_currentIndex = 0;
+    uint32_t m_currentRecordPos = 0;
+    bool m_currentValid = false;
+    uint32_t m_directorySize = 0;
+    uint32_t m_directoryOffset = 0;
+    CentralRecord m_current;
+    std::unique_ptr<ItemStream> m_openItem;
+};
+
+} // namespace loomkit::zip

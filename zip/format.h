@@ -1,0 +1,82 @@
+// format.h -- the ZIP records this library reads and writes: signatures, sizes and field offsets
+// (PKWARE APPNOTE, without ZIP64).
+#pragma once
+
+#include <cstdint>
+
+namespace loomkit::zip::format {
+
+constexpr uint32_t kLocalSignature = 0x04034B50;
+constexpr uint32_t kCentralSignature = 0x02014B50;
+constexpr uint32_t kEndSignature = 0x06054B50;
+constexpr uint32_t kDescriptorSignature = 0x08074B50;
+
+// General-purpose flag bits.
+constexpr uint16_t kFlagEncrypted = 0x0001;
+constexpr uint16_t kFlagLevelBit1 = 0x0002;     // deflate option bit set for levels 8 and 9
+constexpr uint16_t kFlagDescriptor = 0x0008;    // CRC and sizes follow the data
+constexpr uint16_t kFlagUtf8 = 0x0800;          // name is UTF-8
+
+constexpr uint16_t kMethodStored = 0;
+constexpr uint16_t kMethodDeflated = 8;
+
+constexpr uint32_t kEncryptionHeaderSize = 12;
+
+// Local file header.
+constexpr uint32_t kLocalSize = 30;
+constexpr uint32_t kLocalVersionNeeded = 4;
+constexpr uint32_t kLocalFlags = 6;
+constexpr uint32_t kLocalMethod = 8;
+constexpr uint32_t kLocalDosStamp = 10;     // time word, then date word
+constexpr uint32_t kLocalCrc = 14;
+constexpr uint32_t kLocalCompressed = 18;
+constexpr uint32_t kLocalUncompressed = 22;
+constexpr uint32_t kLocalNameLength = 26;
+constexpr uint32_t kLocalExtraLength = 28;
+
+// Central directory record.
+constexpr uint32_t kCentralSize = 46;
+constexpr uint32_t kCentralVersionMadeBy = 4;
+constexpr uint32_t kCentralVersionNeeded = 6;
+constexpr uint32_t kCentralFlags = 8;
+constexpr uint32_t kCentralMethod = 10;
+constexpr uint32_t kCentralDosStamp = 12;
+constexpr uint32_t kCentralCrc = 16;
+constexpr uint32_t kCentralCompressed = 20;
+constexpr uint32_t kCentralUncompressed = 24;
+constexpr uint32_t kCentralNameLength = 28;
+constexpr uint32_t kCentralExtraLength = 30;
+constexpr uint32_t kCentralCommentLength = 32;
+constexpr uint32_t kCentralDiskStart = 34;
+constexpr uint32_t kCentralInternalAttributes = 36;
+constexpr uint32_t kCentralExternalAttributes = 38;
+constexpr uint32_t kCentralLocalOffset = 42;
+
+// End of central directory record.
+constexpr uint32_t kEndSize = 22;
+constexpr uint32_t kEndThisDisk = 4;
+constexpr uint32_t kEndDirectoryDisk = 6;
+constexpr uint32_t kEndItemsOnDisk = 8;
+constexpr uint32_t kEndTotalItems = 10;
+constexpr uint32_t kEndDirectorySize = 12;
+constexpr uint32_t kEndDirectoryOffset = 16;
+constexpr uint32_t kEndCommentLength = 20;
+
+// Data descriptor (with its signature).
+constexpr uint32_t kDescriptorSize = 16;
+constexpr uint32_t kDescriptorCrc = 4;
+constexpr uint32_t kDescriptorCompressed = 8;
+constexpr uint32_t kDescriptorUncompressed = 12;
+
+// Extended-timestamp extra field ("UT").
+constexpr uint16_t kTimestampId = 0x5455;
+constexpr uint32_t kLocalTimestampSize = 17;    // id, size 13, flags 7, write, access, creation
+constexpr uint32_t kCentralTimestampSize = 9;   // id, size 5, flags 7, write
+constexpr uint8_t kTimestampWrite = 0x01;
+constexpr uint8_t kTimestampAccess = 0x02;
+constexpr uint8_t kTimestampCreation = 0x04;
+
+constexpr uint16_t kVersionMadeBy = 0x0B17;     // host 11, version 2.3
+constexpr uint16_t kVersionNeeded = 20;
+
+} // namespace loomkit::zip::format

@@ -1,0 +1,85 @@
+// input.cpp -- reading, seeking and telling on an archive held in a file or in memory.
+#include "zip/input.h"
+
+#include <cstring>
+
+namespace loomkit::zip {
+
+namespace {
+
+bool FilePosition(HANDLE file, uint64_t* position)
+{
+    LARGE_INTEGER zero = {}, now;
+    if (!SetFilePointerEx(file, zero, &now, FILE_CURRENT))
+        return false;
+    *position = static_cast<uint64_t>(now.QuadPart);
+    return true;
+}
+
+} // namespace
+
+ZipInput::ZipInput(HANDLE file, bool owned)
+    : m_file(file), m_owned(owned)
+{
+    uint64_t position = 0;
+    m_canSeek = FilePosition(file, &position);
+    m_startOffset = m_canSeek ? static_cast<uint32_t>(position) : 0;
+}
+
+ZipInput::ZipInput(const uint8_t* data, uint32_t length)
+    : m_data(data), m_length(length)
+{
+}
+
+ZipInput::~ZipInput()
+{
+    if (m_owned && m_file != INVALID_HANDLE_VALUE)
+        CloseHandle(m_file);
+}
+
+uint32_t ZipInput::Read(void* buffer, uint32_t n)
+{
+    if (m_data != nullptr || m_file == INVALID_HANDLE_VALUE) {
+        if (m_position >= m_length)
+            return 0;
+        uint32_t count = m_length - m_position < n ? m_length - m_position : n;
+        std::memcpy(buffer, m_data + m_position, count);
+        m_position += count;
+        return count;
+    }
+    DWORD got = 0;
+    return ReadFile(m_file, buffer, n, &got, nullptr) ? got : 0;
+}
+
+bool ZipInput::SeekTo(uint32_t offset)
+{
+    if (m_file == INVALID_HANDLE_VALUE) {
+        m_position = offset;
+        return true;
+    }
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(m_startOffset) + offset;
+    return SetFilePointerEx(m_file, to, nullptr, FILE_BEGIN) != 0;
+}
+
+bool ZipInput::SeekToEnd()
+{
+    if (m_file == INVALID_HANDLE_VALUE) {
+        m_position = m_length;
+        return true;
+    }
+    LARGE_INTEGER zero = {};
+    return SetFilePointerEx(m_file, zero, nullptr, FILE_END) != 0;
+}
+
+uint32_t ZipInput::Tell() const
+{
+    if (m_file == INVALID_HANDLE_VALUE)
+        return m_position;
+    uint64_t position = 0;
+    if (!m_canSeek || !FilePosition(m_file, &position))
+        return 0;
+    return static_cast<uint32_t>(position - m_startOffset);
+}
+
+} // namespace loomkit::zip

@@ -1,0 +1,131 @@
+// item_stream.cpp -- reading an item's data in 16384-byte fetches, deciphered and inflated.
+#include "zip/item_stream.h"
+
+#include "zip/format.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace loomkit::zip {
+
+namespace f = format;
+
+std::unique_ptr<ItemStream> ItemStream::Open(ZipDirectory& directory, const char* password)
+{
+    LocalLayout layout;
+    if (!directory.CheckLocalHeader(&layout))
+        return nullptr;
+    std::unique_ptr<ItemStream> stream(new (std::nothrow) ItemStream(directory.Input(), directory.Current(), layout, password));
+    if (stream == nullptr)
+        return nullptr;
+    stream->m_prefix = directory.Prefix();
+    stream->m_readBuffer.reset(new (std::nothrow) uint8_t[kBufferSize]);
+    if (stream->m_readBuffer == nullptr || (stream->m_method == f::kMethodDeflated && !stream->m_inflater.Begin()))
+        return nullptr;
+    return stream;
+}
+
+ItemStream::ItemStream(ZipInput& input, const CentralRecord& record, const LocalLayout& layout, const char* password)
+    : m_input(input),
+      m_dataPos(layout.dataPosition),
+      m_prefix(0),
+      m_method(record.method),
+      m_remainingCompressed(record.compressedSize),
+      m_remainingUncompressed(record.uncompressedSize),
+      m_expectedCrc(record.crc),
+      m_encrypted((record.flags & f::kFlagEncrypted) != 0),
+      m_keys(password),
+      m_headerLeft(m_encrypted ? f::kEncryptionHeaderSize : 0),
+      // Under a data descriptor the CRC was not known when the header was made: the check
+      // byte is then the high byte of the DOS time word.
+      m_checkByte(static_cast<uint8_t>((record.flags & f::kFlagDescriptor) ? record.dosStamp >> 8 : record.crc >> 24))
+{
+}
+
+bool ItemStream::Fetch()
+{
+    uint32_t count = std::min(m_remainingCompressed, kBufferSize);
+    if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer.get(), count))
+        return false;
+    m_dataPos += count;
+    m_remainingCompressed -= count;
+    if (m_encrypted)
+        m_keys.Decrypt(m_readBuffer.get(), count);
+    m_bufferedStart = 0;
+    m_buffered = count;
+    return true;
+}
+
+// Once the last byte is out, the CRC-32 of what was delivered must be the recorded one.
+StreamRead ItemStream::Finish(StreamRead result)
+{
+    result.end = true;
+    if (!m_crcChecked) {
+        m_crcChecked = true;
+        if (m_crc != m_expectedCrc)
+            result.error = StreamError::CrcMismatch;
+    }
+    return result;
+}
+
+StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
+{
+    StreamRead result;
+    if (n == 0)
+        return result;
+    uint32_t want = std::min(n, m_remainingUncompressed);
+    if (want == 0)
+        return m_remainingUncompressed == 0 ? Finish(result) : result;
+
+    while (want > 0) {
+        if (m_buffered == 0 && m_remainingCompressed > 0 && !Fetch()) {
+            result.error = StreamError::Failed;
+            return result;
+        }
+        if (m_headerLeft > 0 && m_buffered > 0) {
+            uint32_t skip = std::min(m_headerLeft, m_buffered);
+            uint8_t last = m_readBuffer[m_bufferedStart + skip - 1];
+            m_bufferedStart += skip;
+            m_buffered -= skip;
+            m_headerLeft -= skip;
+            if (m_headerLeft == 0 && last != m_checkByte) {
+                result.error = StreamError::Password;
+                return result;
+            }
+        }
+        uint32_t produced = 0;
+        bool streamEnd = false;
+        if (m_method == f::kMethodDeflated && m_headerLeft == 0) {
+            CodecStep step{m_readBuffer.get() + m_bufferedStart, m_buffered, buffer + result.delivered, want};
+            CodecResult code = m_inflater.Run(step);
+            if (code == CodecResult::Failed) {
+                result.error = StreamError::Codec;
+                return result;
+            }
+            m_bufferedStart += static_cast<uint32_t>(step.consumed);
+            m_buffered -= static_cast<uint32_t>(step.consumed);
+            produced = static_cast<uint32_t>(step.produced);
+            streamEnd = code == CodecResult::StreamEnd;
+        } else if (m_method == f::kMethodStored) {
+            produced = std::min(want, m_buffered);
+            std::memcpy(buffer + result.delivered, m_readBuffer.get() + m_bufferedStart, produced);
+            m_bufferedStart += produced;
+            m_buffered -= produced;
+        }
+        m_crc = Crc32(m_crc, buffer + result.delivered, produced);
+        m_remainingUncompressed -= produced;
+        want -= produced;
+        result.delivered += produced;
+        if (streamEnd || m_remainingUncompressed == 0)
+            return Finish(result);
+        if (m_buffered == 0 && m_remainingCompressed == 0 && produced == 0) {
+            if (result.delivered == 0)
+                result.error = StreamError::Failed;
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace loomkit::zip

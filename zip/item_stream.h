@@ -1,0 +1,61 @@
+// item_stream.h -- ItemStream: deciphers and inflates (or copies) the data of one archive item.
+#pragma once
+
+#include "zip/cipher.h"
+#include "zip/codec.h"
+#include "zip/directory.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace loomkit::zip {
+
+enum class StreamError {
+    None,
+    Failed,         // the archive could not be read, or the data ended early
+    Password,       // the encryption header's check byte did not match
+    Codec,          // the compressed data is corrupt
+    CrcMismatch,    // the bytes delivered do not have the recorded CRC-32
+};
+
+struct StreamRead {
+    uint32_t delivered = 0;
+    bool end = false;       // the item's last byte has been delivered
+    StreamError error = StreamError::None;
+};
+
+class ItemStream {
+public:
+    static constexpr uint32_t kBufferSize = 16384;
+
+    // Opens the directory's current item; null when its local header disagrees or no memory.
+    static std::unique_ptr<ItemStream> Open(ZipDirectory& directory, const char* password);
+
+    StreamRead Read(uint8_t* buffer, uint32_t n);
+    bool Encrypted() const { return m_encrypted; }
+
+private:
+    ItemStream(ZipInput& input, const CentralRecord& record, const LocalLayout& layout, const char* password);
+    bool Fetch();
+    StreamRead Finish(StreamRead result);
+
+    ZipInput& m_input;
+    std::unique_ptr<uint8_t[]> m_readBuffer;
+    uint32_t m_bufferedStart = 0;
+    uint32_t m_buffered = 0;
+    uint32_t m_dataPos;
+    uint32_t m_prefix;
+    uint16_t m_method;
+    RawInflater m_inflater;
+    uint32_t m_remainingCompressed;
+    uint32_t m_remainingUncompressed;
+    uint32_t m_crc = 0;
+    uint32_t m_expectedCrc;
+    bool m_crcChecked = false;
+    bool m_encrypted;
+    CipherKeys m_keys;
+    uint32_t m_headerLeft;
+    uint8_t m_checkByte;
+};
+
+} // namespace loomkit::zip

@@ -1,0 +1,149 @@
+// reader_exports.cpp -- the exported reader functions: handle checks, last results, and the
+// reader made behind a new handle.
+#include "loomkit/zip.h"
+
+#include "zip/handle.h"
+#include "zip/reader.h"
+#include "zip/status.h"
+
+#include <new>
+
+using namespace loomkit::zip;
+
+namespace {
+
+ZipReader* Reader(HZIP h) { return static_cast<ZipReader*>(h->object); }
+
+HZIP WrapReader(std::unique_ptr<ZipInput> input, const char* password)
+{
+    ZIPSTATUS result = ZS_OK;
+    std::unique_ptr<ZipReader> reader = ZipReader::Open(std::move(input), password, &result);
+    if (reader == nullptr) {
+        ReaderResult(result);
+        return nullptr;
+    }
+    HZIP h = new (std::nothrow) HZIP__{kReaderKind, reader.get()};
+    if (h == nullptr) {
+        ReaderResult(ZS_ALLOC_FAILED);
+        return nullptr;
+    }
+    reader.release();
+    ReaderResult(ZS_OK);
+    return h;
+}
+
+} // namespace
+
+bool IsZipHandleU(HZIP h) { return h != nullptr && h->kind == kReaderKind; }
+
+HZIP OpenZip(const wchar_t* file, const char* password)
+{
+    HANDLE handle = file == nullptr ? INVALID_HANDLE_VALUE
+                                    : CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        ReaderResult(ZS_OPEN_FAILED);
+        return nullptr;
+    }
+    std::unique_ptr<ZipInput> input(new (std::nothrow) ZipInput(handle, true));
+    if (input == nullptr) {
+        CloseHandle(handle);
+        ReaderResult(ZS_ALLOC_FAILED);
+        return nullptr;
+    }
+    return WrapReader(std::move(input), password);
+}
+
+HZIP OpenZip(void* mem, unsigned int len, const char* password)
+{
+    if (mem == nullptr && len != 0) {
+        ReaderResult(ZS_BAD_ARGS);
+        return nullptr;
+    }
+    std::unique_ptr<ZipInput> input(new (std::nothrow) ZipInput(static_cast<const uint8_t*>(mem), len));
+    if (input == nullptr) {
+        ReaderResult(ZS_ALLOC_FAILED);
+        return nullptr;
+    }
+    return WrapReader(std::move(input), password);
+}
+
+HZIP OpenZipHandle(void* handle, const char* password)
+{
+    LARGE_INTEGER zero = {};
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !SetFilePointerEx(handle, zero, nullptr, FILE_CURRENT)) {
+        ReaderResult(ZS_UNSEEKABLE);
+        return nullptr;
+    }
+    std::unique_ptr<ZipInput> input(new (std::nothrow) ZipInput(handle, false));
+    if (input == nullptr) {
+        ReaderResult(ZS_ALLOC_FAILED);
+        return nullptr;
+    }
+    return WrapReader(std::move(input), password);
+}
+
+ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry)
+{
+    if (entry != nullptr) {
+        entry->index = 0;
+        entry->name[0] = 0;
+        entry->uncompressedSize = 0;
+    }
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    if (entry == nullptr)
+        return ReaderResult(ZS_BAD_ARGS);
+    return ReaderResult(Reader(h)->Describe(index, entry));
+}
+
+ZIPSTATUS FindZipItem(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    return ReaderResult(Reader(h)->Find(name, ignoreCase, index, entry));
+}
+
+ZIPSTATUS SetUnzipBaseDir(HZIP h, const wchar_t* dir)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    return ReaderResult(Reader(h)->SetBaseDir(dir));
+}
+
+ZIPSTATUS UnzipItem(HZIP h, int index, void* buffer, unsigned int length)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    return ReaderResult(Reader(h)->UnzipToMemory(index, buffer, length));
+}
+
+ZIPSTATUS UnzipItem(HZIP h, int index, const wchar_t* target)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    return ReaderResult(Reader(h)->UnzipToFile(index, target));
+}
+
+ZIPSTATUS UnzipItemHandle(HZIP h, int index, void* handle)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    return ReaderResult(Reader(h)->UnzipToHandle(index, handle));
+}
+
+ZIPSTATUS CloseZipU(HZIP h)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    delete Reader(h);
+    delete h;
+    return ReaderResult(ZS_OK);
+}
