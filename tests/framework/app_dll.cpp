@@ -1,0 +1,28 @@
+// app_dll.cpp -- a regular DLL built on the framework, for the start-up tests. Its application
+// object's InitInstance answers what the LOOMKIT_TEST_APP_INIT environment variable says.
+#include <framework/app.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class TestApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        const char* answer = std::getenv("LOOMKIT_TEST_APP_INIT");
+        return answer && std::strcmp(answer, "fail") == 0 ? FALSE : TRUE;
+    }
+};
+
+TestApp theTestApp;
+
+} // namespace
+
+// The instance handle the module state was given, as seen from inside the DLL.
+__declspec(dllexport) HINSTANCE TestAppResourceHandle()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return AfxGetApp() == &theTestApp ? AfxGetResourceHandle() : nullptr;
+}
