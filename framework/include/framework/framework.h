@@ -4,4 +4,8 @@
 #include "framework/app.h"
 #include "framework/collections.h"
 #include "framework/cstring.h"
+#include "framework/dc.h"
+#include "framework/gdiobj.h"
+#include "framework/geometry.h"
 #include "framework/wnd.h"
+#include "framework/wndclass.h"

@@ -1,0 +1,14 @@
+// wndclass.h -- window-class registration and the framework's window procedure.
+//
+// A class registered with AfxWndProc routes every message of its windows to the CWnd attached
+// to them (see CWnd::WindowProc).
+#pragma once
+
+#include "framework/fwdefs.h"
+
+// Registers the class unless a class of that name is already registered for the same instance,
+// which counts as success; the instance is the class's hInstance, or the current module's when
+// that is null.
+FW_API BOOL AfxRegisterClass(WNDCLASSW* windowClass);
+
+FW_API LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

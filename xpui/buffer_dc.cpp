@@ -1,0 +1,67 @@
+// buffer_dc.cpp -- CBufferDC: draw off-screen in the target's coordinates, copy back once.
+#include "loomkit/xpui.h"
+
+CBufferDC::CBufferDC(HDC target, const RECT* rect) : m_hDestDC(target), m_hOldBitmap(nullptr)
+{
+    if (rect && !CRect(*rect).IsRectEmpty())
+        m_rect = *rect;
+    else
+        ::GetClipBox(target, &m_rect);
+    Attach(::CreateCompatibleDC(target));
+    // Right x bottom, not width x height: the surface's origin is the target's.
+    m_bitmap.CreateCompatibleBitmap(target, m_rect.right, m_rect.bottom);
+    m_hOldBitmap = SelectObject(&m_bitmap);
+    if (m_rect.top > 0)
+        ExcludeClipRect(0, 0, m_rect.right, m_rect.top);
+    if (m_rect.left > 0)
+        ExcludeClipRect(0, m_rect.top, m_rect.left, m_rect.bottom);
+}
+
+CBufferDC::~CBufferDC()
+{
+    ::BitBlt(m_hDestDC, m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), m_hDC, m_rect.left, m_rect.top,
+             SRCCOPY);
+    if (m_hOldBitmap)
+        SelectObject(m_hOldBitmap);
+    // The bitmap and the memory context go with the members and the base class.
+}
+
+BOOL CBufferDC::PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
+
+BOOL CBufferDC::RectVisible(const RECT* rect) const { return ::RectVisible(m_hDC, rect); }
+
+BOOL CBufferDC::TextOut(int x, int y, const wchar_t* text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
+
+BOOL CBufferDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT count,
+                           const INT* widths)
+{
+    return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, widths);
+}
+
+CSize CBufferDC::TabbedTextOut(int x, int y, const wchar_t* text, int count, int tabCount, const INT* tabPositions,
+                               int tabOrigin)
+{
+    LONG extent = ::TabbedTextOutW(m_hDC, x, y, text, count, tabCount, tabPositions, tabOrigin);
+    return CSize(LOWORD(extent), HIWORD(extent));
+}
+
+int CBufferDC::DrawText(const wchar_t* text, int count, RECT* rect, UINT format)
+{
+    return ::DrawTextW(m_hDC, text, count, rect, format);
+}
+
+int CBufferDC::DrawTextEx(wchar_t* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params)
+{
+    return ::DrawTextExW(m_hDC, text, count, rect, format, params);
+}
+
+BOOL CBufferDC::GrayString(HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,
+                           int height)
+{
+    return ::GrayStringW(m_hDC, brush, output, data, count, x, y, width, height);
+}
+
+int CBufferDC::Escape(int escape, int count, const char* input, void* output)
+{
+    return ::Escape(m_hDC, escape, count, input, output);
+}
