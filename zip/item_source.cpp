@@ -1,0 +1,165 @@
+// item_source.cpp -- opening and reading the sources of additions, with their attributes and times.
+#include "zip/item_source.h"
+
+#include "zip/bytes.h"
+#include "zip/codec.h"
+#include "zip/times.h"
+
+#include <cstring>
+
+namespace loomkit::zip {
+
+namespace {
+
+constexpr uint32_t kUnixDirectory = 0x4000, kUnixFile = 0x8000;
+constexpr uint32_t kOwnerRead = 0x0100, kOwnerWrite = 0x0080, kOwnerExecute = 0x0040;
+constexpr uint32_t kStreamAttributes = 0x80000000;  // a regular Unix file with no permissions
+constexpr uint32_t kFolderAttributes = 0x41C00010;  // drwx------ and the DOS directory bit
+
+bool MoveTo(HANDLE file, LONGLONG position, DWORD from, LONGLONG* now = nullptr)
+{
+    LARGE_INTEGER to, at;
+    to.QuadPart = position;
+    if (!SetFilePointerEx(file, to, &at, from))
+        return false;
+    if (now != nullptr)
+        *now = at.QuadPart;
+    return true;
+}
+
+bool ReadAt(HANDLE file, LONGLONG position, void* buffer, DWORD n)
+{
+    DWORD got = 0;
+    return MoveTo(file, position, FILE_BEGIN) && ReadFile(file, buffer, n, &got, nullptr) && got == n;
+}
+
+// A Windows, OS/2 or DOS program: "MZ", and a new-style header signature where the DOS header points.
+bool IsExecutable(HANDLE file, uint64_t size)
+{
+    constexpr DWORD kNewHeaderOffset = 0x3C;
+    uint8_t dosHeader[64];
+    if (size < sizeof dosHeader || !ReadAt(file, 0, dosHeader, sizeof dosHeader) || Get16(dosHeader) != 0x5A4D)
+        return false;
+    uint32_t newHeader = Get32(dosHeader + kNewHeaderOffset);
+    uint8_t signature[2];
+    if (newHeader + 2ull > size || !ReadAt(file, newHeader, signature, 2))
+        return false;
+    uint16_t kind = Get16(signature);
+    return kind == 0x4550 || kind == 0x454E || kind == 0x454C || kind == 0x584C;   // PE, NE, LE, LX
+}
+
+} // namespace
+
+ItemSource::~ItemSource() { Release(); }
+
+void ItemSource::Release()
+{
+    if (m_ownsHandle && m_handle != nullptr && m_handle != INVALID_HANDLE_VALUE)
+        CloseHandle(m_handle);
+    m_handle = nullptr;
+    m_ownsHandle = false;
+}
+
+// Memory, folder and stream sources are stamped with the current time: the DOS stamp in local
+// time as the format expects, the Unix times in UTC.
+void ItemSource::StampNow()
+{
+    FILETIME utc, local;
+    GetSystemTimeAsFileTime(&utc);
+    FileTimeToLocalFileTime(&utc, &local);
+    dosStamp = FileTimeToDosStamp(local);
+    unixWrite = unixAccess = unixCreation = FileTimeToUnixTime(utc);
+}
+
+ZIPSTATUS ItemSource::Open(const SourceSpec& spec)
+{
+    switch (spec.kind) {
+    case SourceSpec::Kind::File: {
+        if (spec.path == nullptr || *spec.path == 0)
+            return ZS_BAD_ARGS;
+        HANDLE file = CreateFileW(spec.path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return ZS_OPEN_FAILED;
+        return OpenHandle(file, true, 0);
+    }
+    case SourceSpec::Kind::Handle:
+        if (spec.handle == nullptr || spec.handle == INVALID_HANDLE_VALUE)
+            return ZS_BAD_ARGS;
+        return OpenHandle(spec.handle, false, spec.length);
+    case SourceSpec::Kind::Memory:
+        if (spec.memory == nullptr || spec.length == 0)
+            return ZS_BAD_ARGS;
+        m_memory = static_cast<const uint8_t*>(spec.memory);
+        m_memoryLength = spec.length;
+        externalAttributes = kStreamAttributes;
+        expectedSize = spec.length;
+        StampNow();
+        return ZS_OK;
+    case SourceSpec::Kind::Folder:
+        externalAttributes = kFolderAttributes;
+        expectedSize = 0;
+        StampNow();
+        return ZS_OK;
+    }
+    return ZS_BAD_ARGS;
+}
+
+ZIPSTATUS ItemSource::OpenHandle(HANDLE handle, bool owned, uint32_t announced)
+{
+    m_handle = handle;
+    m_ownsHandle = owned;
+    LONGLONG position = 0;
+    if (MoveTo(handle, 0, FILE_CURRENT, &position))
+        return DescribeSeekable();
+    externalAttributes = kStreamAttributes;
+    expectedSize = announced != 0 ? static_cast<int64_t>(announced) : kNoExpectedSize;
+    StampNow();
+    return ZS_OK;
+}
+
+ZIPSTATUS ItemSource::DescribeSeekable()
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(m_handle, &info))
+        return ZS_OPEN_FAILED;
+    uint64_t size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    DWORD dosBits = info.dwFileAttributes &
+                    (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY |
+                     FILE_ATTRIBUTE_ARCHIVE);
+    bool directory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    uint32_t mode = (directory ? kUnixDirectory : kUnixFile) | kOwnerRead;
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0)
+        mode |= kOwnerWrite;
+    if (!directory && IsExecutable(m_handle, size))
+        mode |= kOwnerExecute;
+    externalAttributes = (mode << 16) | dosBits;
+    expectedSize = info.nFileSizeLow;
+    unixAccess = FileTimeToUnixTime(info.ftLastAccessTime);
+    unixWrite = FileTimeToUnixTime(info.ftLastWriteTime);
+    unixCreation = FileTimeToUnixTime(info.ftCreationTime);
+    // DOS stamps are local time by the format's convention; the reader takes them so too.
+    FILETIME localWrite;
+    FileTimeToLocalFileTime(&info.ftLastWriteTime, &localWrite);
+    dosStamp = FileTimeToDosStamp(localWrite);
+    return MoveTo(m_handle, 0, FILE_BEGIN) ? ZS_OK : ZS_OPEN_FAILED;
+}
+
+uint32_t ItemSource::Next(const uint8_t** data, uint8_t* scratch, uint32_t max)
+{
+    uint32_t count = 0;
+    *data = scratch;
+    if (m_memory != nullptr) {
+        count = m_memoryLength - m_memoryPos < max ? m_memoryLength - m_memoryPos : max;
+        *data = m_memory + m_memoryPos;
+        m_memoryPos += count;
+    } else if (m_handle != nullptr) {
+        DWORD got = 0;
+        if (ReadFile(m_handle, scratch, max, &got, nullptr))
+            count = got;
+    }
+    crc = Crc32(crc, *data, count);
+    bytesRead += count;
+    return count;
+}
+
+} // namespace loomkit::zip

@@ -1,0 +1,467 @@
+// writer.cpp -- creating an archive, adding items (local header, encryption header, data,
+// header revisit or data descriptor) and finishing it with the central directory.
+#include "zip/writer.h"
+
+#include "zip/bytes.h"
+#include "zip/format.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <new>
+
+namespace loomkit::zip {
+
+namespace f = format;
+
+namespace {
+
+constexpr uint32_t kIoSize = 16384;
+constexpr size_t kMaxNameBytes = 259;
+
+// Names whose suffix shows an archive that is already compressed are stored.
+bool HasArchiveSuffix(const std::wstring& name)
+{
+    static const wchar_t* const kSuffixes[] = {L".Z", L".zip", L".zoo", L".arc", L".lzh", L".arj", L".gz", L".tgz"};
+    size_t dot = name.rfind(L'.');
+    if (dot == std::wstring::npos)
+        return false;
+    const wchar_t* suffix = name.c_str() + dot;
+    return std::any_of(std::begin(kSuffixes), std::end(kSuffixes),
+                       [suffix](const wchar_t* known) { return _wcsicmp(suffix, known) == 0; });
+}
+
+bool ToUtf8(const std::wstring& wide, std::string* utf8)
+{
+    int length = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return false;
+    utf8->resize(static_cast<size_t>(length));
+    return WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), &(*utf8)[0], length, nullptr,
+                               nullptr) == length;
+}
+
+bool IsPlainAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool FilePosition(HANDLE file, uint64_t* position)
+{
+    LARGE_INTEGER zero = {}, now;
+    if (!SetFilePointerEx(file, zero, &now, FILE_CURRENT))
+        return false;
+    *position = static_cast<uint64_t>(now.QuadPart);
+    return true;
+}
+
+// The extended-timestamp extra fields: all three times locally, the write time centrally.
+void PutLocalTimestamp(uint8_t* p, const ZipItemRecord& r)
+{
+    Put16(p, f::kTimestampId);
+    Put16(p + 2, f::kLocalTimestampSize - 4);
+    p[4] = f::kTimestampWrite | f::kTimestampAccess | f::kTimestampCreation;
+    Put32(p + 5, r.unixWrite);
+    Put32(p + 9, r.unixAccess);
+    Put32(p + 13, r.unixCreation);
+}
+
+void PutCentralTimestamp(uint8_t* p, const ZipItemRecord& r)
+{
+    Put16(p, f::kTimestampId);
+    Put16(p + 2, f::kCentralTimestampSize - 4);
+    p[4] = f::kTimestampWrite | f::kTimestampAccess | f::kTimestampCreation;
+    Put32(p + 5, r.unixWrite);
+}
+
+} // namespace
+
+ZipWriter::ZipWriter(const char* password)
+{
+    if (password != nullptr && *password != 0)
+        m_password.reset(new std::string(password));
+}
+
+ZipWriter::~ZipWriter()
+{
+    if (m_memory != nullptr && m_mapping != nullptr)
+        UnmapViewOfFile(m_memory);
+    if (m_mapping != nullptr)
+        CloseHandle(m_mapping);
+    if (m_ownsOutput && m_output != INVALID_HANDLE_VALUE)
+        CloseHandle(m_output);
+}
+
+std::unique_ptr<ZipWriter> ZipWriter::CreateForFile(const wchar_t* file, const char* password, ZIPSTATUS* result)
+{
+    HANDLE output = file == nullptr ? INVALID_HANDLE_VALUE
+                                    : CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+        *result = ZS_OPEN_FAILED;
+        return nullptr;
+    }
+    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password));
+    if (writer == nullptr) {
+        CloseHandle(output);
+        *result = ZS_ALLOC_FAILED;
+        return nullptr;
+    }
+    writer->m_output = output;
+    writer->m_ownsOutput = true;
+    *result = ZS_OK;
+    return writer;
+}
+
+std::unique_ptr<ZipWriter> ZipWriter::CreateForHandle(HANDLE handle, const char* password, ZIPSTATUS* result)
+{
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        *result = ZS_BAD_ARGS;
+        return nullptr;
+    }
+    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password));
+    if (writer == nullptr) {
+        *result = ZS_ALLOC_FAILED;
+        return nullptr;
+    }
+    uint64_t position = 0;
+    writer->m_output = handle;
+    writer->m_canSeek = FilePosition(handle, &position);
+    writer->m_startOffset = writer->m_canSeek ? static_cast<uint32_t>(position) : 0;
+    *result = ZS_OK;
+    return writer;
+}
+
+std::unique_ptr<ZipWriter> ZipWriter::CreateForMemory(void* memory, uint32_t length, const char* password,
+                                                      ZIPSTATUS* result)
+{
+    if (length == 0) {
+        *result = ZS_MEMORY_FULL;
+        return nullptr;
+    }
+    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password));
+    if (writer == nullptr) {
+        *result = ZS_ALLOC_FAILED;
+        return nullptr;
+    }
+    if (memory == nullptr) {
+        // A page-file backed block: committed only as far as it is written.
+        writer->m_mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, length, nullptr);
+        if (writer->m_mapping != nullptr)
+            memory = MapViewOfFile(writer->m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, length);
+        if (memory == nullptr) {
+            *result = ZS_ALLOC_FAILED;
+            return nullptr;
+        }
+    }
+    writer->m_memory = static_cast<uint8_t*>(memory);
+    writer->m_memoryCapacity = length;
+    *result = ZS_OK;
+    return writer;
+}
+
+bool ZipWriter::Write(const void* data, uint32_t n)
+{
+    if (m_encrypting) {
+        if (m_scratch.size() < n)
+            m_scratch.resize(n);
+        std::memcpy(m_scratch.data(), data, n);
+        m_keys.Encrypt(m_scratch.data(), n);
+        data = m_scratch.data();
+    }
+    if (m_memory != nullptr) {
+        // The block keeps one byte spare: it holds at most capacity - 1 bytes of archive.
+        if (static_cast<uint64_t>(m_memoryPos) + n >= m_memoryCapacity) {
+            m_failure = ZS_MEMORY_FULL;
+            return false;
+        }
+        std::memcpy(m_memory + m_memoryPos, data, n);
+        m_memoryPos += n;
+        return true;
+    }
+    if (m_output == INVALID_HANDLE_VALUE) {
+        m_failure = ZS_NOT_READY;
+        return false;
+    }
+    DWORD written = 0;
+    if (!WriteFile(m_output, data, n, &written, nullptr) || written != n) {
+        m_failure = ZS_WRITE_ERROR;
+        return false;
+    }
+    return true;
+}
+
+bool ZipWriter::Revisit(uint32_t position)
+{
+    if (!m_canSeek) {
+        m_failure = ZS_UNSEEKABLE;
+        return false;
+    }
+    if (m_memory != nullptr) {
+        if (position >= m_memoryCapacity) {
+            m_failure = ZS_MEMORY_FULL;
+            return false;
+        }
+        m_memoryPos = position;
+        return true;
+    }
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(m_startOffset) + position;
+    if (!SetFilePointerEx(m_output, to, nullptr, FILE_BEGIN)) {
+        m_failure = ZS_UNSEEKABLE;
+        return false;
+    }
+    return true;
+}
+
+bool ZipWriter::WriteLocalHeader(const ZipItemRecord& r)
+{
+    uint8_t header[f::kLocalSize + kMaxNameBytes + f::kLocalTimestampSize];
+    uint32_t n = static_cast<uint32_t>(r.name.size());
+    Put32(header, f::kLocalSignature);
+    Put16(header + f::kLocalVersionNeeded, f::kVersionNeeded);
+    Put16(header + f::kLocalFlags, r.localFlags);
+    Put16(header + f::kLocalMethod, r.method);
+    Put32(header + f::kLocalDosStamp, r.dosStamp);
+    Put32(header + f::kLocalCrc, r.crc);
+    Put32(header + f::kLocalCompressed, r.compressedSize);
+    Put32(header + f::kLocalUncompressed, r.uncompressedSize);
+    Put16(header + f::kLocalNameLength, n);
+    Put16(header + f::kLocalExtraLength, f::kLocalTimestampSize);
+    std::memcpy(header + f::kLocalSize, r.name.data(), n);
+    PutLocalTimestamp(header + f::kLocalSize + n, r);
+    return Write(header, f::kLocalSize + n + f::kLocalTimestampSize);
+}
+
+bool ZipWriter::WriteDescriptor(const ZipItemRecord& r)
+{
+    uint8_t descriptor[f::kDescriptorSize];
+    Put32(descriptor, f::kDescriptorSignature);
+    Put32(descriptor + f::kDescriptorCrc, r.crc);
+    Put32(descriptor + f::kDescriptorCompressed, r.compressedSize);
+    Put32(descriptor + f::kDescriptorUncompressed, r.uncompressedSize);
+    return Write(descriptor, f::kDescriptorSize);
+}
+
+bool ZipWriter::WriteCentralRecord(const ZipItemRecord& r)
+{
+    uint8_t record[f::kCentralSize + kMaxNameBytes + f::kCentralTimestampSize];
+    uint32_t n = static_cast<uint32_t>(r.name.size());
+    Put32(record, f::kCentralSignature);
+    Put16(record + f::kCentralVersionMadeBy, f::kVersionMadeBy);
+    Put16(record + f::kCentralVersionNeeded, f::kVersionNeeded);
+    Put16(record + f::kCentralFlags, r.flags);
+    Put16(record + f::kCentralMethod, r.method);
+    Put32(record + f::kCentralDosStamp, r.dosStamp);
+    Put32(record + f::kCentralCrc, r.crc);
+    Put32(record + f::kCentralCompressed, r.compressedSize);
+    Put32(record + f::kCentralUncompressed, r.uncompressedSize);
+    Put16(record + f::kCentralNameLength, n);
+    Put16(record + f::kCentralExtraLength, f::kCentralTimestampSize);
+    Put16(record + f::kCentralCommentLength, 0);
+    Put16(record + f::kCentralDiskStart, 0);
+    Put16(record + f::kCentralInternalAttributes, 0);
+    Put32(record + f::kCentralExternalAttributes, r.externalAttributes);
+    Put32(record + f::kCentralLocalOffset, r.localOffset);
+    std::memcpy(record + f::kCentralSize, r.name.data(), n);
+    PutCentralTimestamp(record + f::kCentralSize + n, r);
+    return Write(record, f::kCentralSize + n + f::kCentralTimestampSize);
+}
+
+bool ZipWriter::Deflate(ItemSource& source, uint32_t* produced)
+{
+    if (!m_deflater.Begin())
+        return false;
+    const uint8_t* in = nullptr;
+    uint32_t inLength = 0;
+    bool inputEnded = false;
+    for (;;) {
+        if (inLength == 0 && !inputEnded) {
+            inLength = source.Next(&in, m_inBuffer.get(), kIoSize);
+            inputEnded = inLength == 0;
+        }
+        CodecStep step{in, inLength, m_ioBuffer.get(), kIoSize};
+        CodecResult result = m_deflater.Run(step, inputEnded);
+        if (result == CodecResult::Failed)
+            return false;
+        in += step.consumed;
+        inLength -= static_cast<uint32_t>(step.consumed);
+        if (step.produced > 0 && !Write(m_ioBuffer.get(), static_cast<uint32_t>(step.produced)))
+            return false;
+        *produced += static_cast<uint32_t>(step.produced);
+        if (result == CodecResult::StreamEnd)
+            return true;
+    }
+}
+
+bool ZipWriter::Copy(ItemSource& source, uint32_t* produced)
+{
+    for (;;) {
+        const uint8_t* piece = nullptr;
+        uint32_t n = source.Next(&piece, m_inBuffer.get(), kIoSize);
+        if (n == 0)
+            return true;
+        if (!Write(piece, n))
+            return false;
+        *produced += n;
+    }
+}
+
+ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& spec)
+{
+    if (m_failure != ZS_OK)
+        return ZS_PREVIOUS_ERROR;
+    if (m_finished)
+        return ZS_ADDING_ENDED;
+    bool folder = spec.kind == SourceSpec::Kind::Folder;
+    uint32_t e = m_password != nullptr && !folder ? f::kEncryptionHeaderSize : 0;
+    if (name == nullptr || *name == 0)
+        return ZS_BAD_ARGS;
+    std::wstring wide(name);
+    std::replace(wide.begin(), wide.end(), L'\\', L'/');
+    bool appendSlash = folder && wide.back() != L'/';
+    uint16_t method = folder || HasArchiveSuffix(wide) ? f::kMethodStored : f::kMethodDeflated;
+
+    ItemSource source;
+    ZIPSTATUS opened = source.Open(spec);
+    if (opened != ZS_OK)
+        return opened;
+    ZipItemRecord r;
+    if (!ToUtf8(wide, &r.name))
+        return ZS_BAD_ARGS;
+    if (appendSlash)
+        r.name += '/';
+    if (r.name.size() > kMaxNameBytes)
+        return ZS_BAD_ARGS;
+    if (m_ioBuffer == nullptr) {
+        m_ioBuffer.reset(new (std::nothrow) uint8_t[kIoSize]);
+        m_inBuffer.reset(new (std::nothrow) uint8_t[kIoSize]);
+        if (m_ioBuffer == nullptr || m_inBuffer == nullptr) {
+            m_ioBuffer.reset();
+            return ZS_ALLOC_FAILED;
+        }
+    }
+
+    // Other tools show names that are not plain ASCII correctly only with the UTF-8 flag.
+    r.flags = f::kFlagDescriptor | (e != 0 ? f::kFlagEncrypted : 0) | (IsPlainAscii(r.name) ? 0 : f::kFlagUtf8);
+    r.localFlags = r.flags;
+    r.method = method;
+    r.dosStamp = source.dosStamp;
+    bool expected = source.expectedSize >= 0;
+    r.compressedSize = method == f::kMethodStored && expected ? static_cast<uint32_t>(source.expectedSize) + e : 0;
+    r.uncompressedSize = expected ? static_cast<uint32_t>(source.expectedSize) : 0xFFFFFFFF;
+    r.externalAttributes = source.externalAttributes;
+    r.localOffset = m_startOffset + m_written;
+    r.unixWrite = source.unixWrite;
+    r.unixAccess = source.unixAccess;
+    r.unixCreation = source.unixCreation;
+    uint32_t firstCompressedSize = r.compressedSize;
+
+    uint32_t localHeaderPos = m_written;
+    if (!WriteLocalHeader(r))
+        return ZS_WRITE_ERROR;
+    m_written += f::kLocalSize + static_cast<uint32_t>(r.name.size()) + f::kLocalTimestampSize;
+    if (m_failure != ZS_OK)
+        return m_failure;
+
+    if (e != 0) {
+        // The writer always uses a data descriptor on encrypted items, so the check byte is
+        // the high byte of the DOS time word.
+        uint8_t header[kCipherHeaderSize];
+        if (!MakePlainCipherHeader(static_cast<uint8_t>(r.dosStamp >> 8), header))
+            return ZS_WRITE_ERROR;
+        m_keys = CipherKeys(m_password->c_str());
+        m_keys.Encrypt(header, kCipherHeaderSize);
+        if (!Write(header, kCipherHeaderSize))
+            return m_failure != ZS_OK ? m_failure : ZS_WRITE_ERROR;
+        m_written += e;
+    }
+
+    m_encrypting = e != 0;
+    uint32_t produced = 0;
+    bool dataWritten = true;
+    if (method == f::kMethodDeflated) {
+        r.flags |= f::kFlagLevelBit1;
+        dataWritten = Deflate(source, &produced);
+    } else if (!folder) {
+        dataWritten = Copy(source, &produced);
+    }
+    m_encrypting = false;
+    source.Release();
+    m_written += produced;
+    if (m_failure != ZS_OK)
+        return m_failure;
+    if (!dataWritten)
+        return ZS_WRITE_ERROR;
+
+    r.crc = source.crc;
+    r.compressedSize = produced + e;
+    r.uncompressedSize = source.bytesRead;
+
+    if (m_canSeek && (m_password == nullptr || folder)) {
+        if ((r.flags & f::kFlagEncrypted) == 0)
+            r.flags &= static_cast<uint16_t>(~f::kFlagDescriptor);
+        r.localFlags = r.flags;
+        if (!Revisit(localHeaderPos))
+            return ZS_UNSEEKABLE;
+        if (!WriteLocalHeader(r))
+            return ZS_WRITE_ERROR;
+        if (!Revisit(m_written))
+            return ZS_UNSEEKABLE;
+    } else {
+        // The first header stays: a stored item needed its final size in it.
+        if (method == f::kMethodStored && firstCompressedSize != r.compressedSize)
+            return ZS_NO_CHANGE;
+        if (!WriteDescriptor(r))
+            return ZS_WRITE_ERROR;
+        m_written += f::kDescriptorSize;
+        r.flags = r.localFlags;
+    }
+    if (m_failure != ZS_OK)
+        return m_failure;
+    m_items.push_back(std::move(r));
+    return ZS_OK;
+}
+
+ZIPSTATUS ZipWriter::Finish()
+{
+    uint32_t directoryStart = m_written;
+    bool failed = false;
+    for (const ZipItemRecord& r : m_items) {
+        if (!failed && !WriteCentralRecord(r))
+            failed = true;
+        m_written += f::kCentralSize + static_cast<uint32_t>(r.name.size()) + f::kCentralTimestampSize;
+    }
+    uint16_t count = static_cast<uint16_t>(m_items.size());
+    m_items.clear();
+    m_finished = true;
+    if (failed)
+        return ZS_WRITE_ERROR;
+    uint8_t end[f::kEndSize] = {};
+    Put32(end, f::kEndSignature);
+    Put16(end + f::kEndItemsOnDisk, count);
+    Put16(end + f::kEndTotalItems, count);
+    Put32(end + f::kEndDirectorySize, m_written - directoryStart);
+    Put32(end + f::kEndDirectoryOffset, m_startOffset + directoryStart);
+    if (!Write(end, f::kEndSize))
+        return ZS_WRITE_ERROR;
+    m_written += f::kEndSize;
+    // After an earlier output failure the archive may lack items or hold a wrong directory.
+    return m_failure;
+}
+
+ZIPSTATUS ZipWriter::GetMemory(void** buffer, unsigned long* length)
+{
+    bool finishingNow = !m_finished;
+    ZIPSTATUS finished = finishingNow ? Finish() : ZS_OK;
+    if (buffer != nullptr)
+        *buffer = m_memory;
+    if (length != nullptr)
+        *length = m_memory != nullptr ? std::min(m_written, m_memoryPos) : m_written;
+    if (finishingNow && finished != ZS_OK)
+        return finished;
+    return m_memory != nullptr ? ZS_OK : ZS_NOT_MEMORY_ZIP;
+}
+
+ZIPSTATUS ZipWriter::Close() { return m_finished ? ZS_OK : Finish(); }
+
+} // namespace loomkit::zip
