@@ -1,0 +1,311 @@
+// writer_test.cpp -- what CreateZip, ZipAdd and their kin write: methods, flags, headers,
+// descriptors, encryption, memory limits and the writer's states.
+#include "zip_fixture.h"
+
+#include <test_files.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+using namespace zip_fixture;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+namespace {
+
+char* Text(const char* s) { return const_cast<char*>(s); }
+
+TEST(ZipWriter, MethodFollowsTheNameSuffix)
+{
+    struct Case {
+        const wchar_t* name;
+        uint16_t method;
+    } cases[] = {
+        {L"photos.ZIP", 0}, {L"a.tar.tgz", 0}, {L"x.gz", 0}, {L"old.Z", 0}, {L"notes.zip.txt", 8},
+        {L"folder.zip/readme", 8}, {L"plain", 8}, {L"dir.arj\\inner.lzh", 0},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = WriteMemoryArchive([&](HZIP h) { ZipAdd(h, c.name, Text("some data some data"), 19); });
+        auto headers = ReadHeaders(bytes);
+        ASSERT_EQ(1u, headers.size()) << c.name;
+        EXPECT_EQ(c.method, headers[0].localMethod) << c.name;
+    }
+}
+
+TEST(ZipWriter, NamesGetSlashesAndFoldersTheirAttributes)
+{
+    Reader reader(WriteMemoryArchive([](HZIP h) {
+        EXPECT_EQ(ZS_OK, ZipAdd(h, L"dir\\sub\\f.txt", Text("abc"), 3));
+        EXPECT_EQ(ZS_OK, ZipAddFolder(h, L"dir\\sub"));
+        EXPECT_EQ(ZS_OK, ZipAddFolder(h, L"already/"));
+        EXPECT_EQ(ZS_BAD_ARGS, ZipAdd(h, L"", Text("abc"), 3));
+        EXPECT_EQ(ZS_BAD_ARGS, ZipAdd(h, nullptr, Text("abc"), 3));
+        EXPECT_EQ(ZS_BAD_ARGS, ZipAdd(h, L"empty", Text("abc"), 0));
+        EXPECT_EQ(ZS_BAD_ARGS, ZipAdd(h, L"nothing", nullptr, 3));
+        EXPECT_EQ(ZS_OK, ZipAdd(h, L"dir\\sub\\f.txt", Text("again"), 5));    // names are never compared
+    }));
+    EXPECT_EQ(4, reader.Entry(-1).index);
+    EXPECT_STREQ(L"dir/sub/f.txt", reader.Entry(0).name);
+    ZIPENTRY folder = reader.Entry(1);
+    EXPECT_STREQ(L"dir/sub/", folder.name);
+    EXPECT_EQ(0u, folder.uncompressedSize);
+    EXPECT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY), folder.attributes & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_STREQ(L"already/", reader.Entry(2).name);
+    EXPECT_STREQ(L"dir/sub/f.txt", reader.Entry(3).name);
+    std::string bytes = WriteMemoryArchive([](HZIP h) { ZipAddFolder(h, L"d"); });
+    auto headers = ReadHeaders(bytes);
+    EXPECT_EQ(0x41C00010u, headers[0].external);
+    EXPECT_EQ(0, headers[0].localMethod);
+}
+
+TEST(ZipWriter, SeekableOutputRevisitsTheLocalHeader)
+{
+    TempDir dir;
+    WriteBytes(dir / L"src.txt", std::string(5000, 'q'));
+    HZIP h = CreateZip((dir / L"a.zip").c_str(), nullptr);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(ZS_OK, ZipAdd(h, L"deflated.txt", (dir / L"src.txt").c_str()));
+    EXPECT_EQ(ZS_OK, ZipAdd(h, L"stored.zip", (dir / L"src.txt").c_str()));
+    EXPECT_EQ(ZS_OK, CloseZipZ(h));
+    std::string bytes = ReadBytes(dir / L"a.zip");
+    auto headers = ReadHeaders(bytes);
+    ASSERT_EQ(2u, headers.size());
+    EXPECT_EQ(0x0002, headers[0].localFlags);
+    EXPECT_EQ(0x0002, headers[0].centralFlags);
+    EXPECT_EQ(Crc32(std::string(5000, 'q')), headers[0].localCrc);
+    EXPECT_EQ(headers[0].centralCompressed, headers[0].localCompressed);
+    // No data descriptor: the next local header follows the data at once.
+    EXPECT_EQ(headers[1].localOffset, 30 + 12 + 17 + headers[0].centralCompressed);
+    EXPECT_EQ(0x0000, headers[1].localFlags);
+    EXPECT_EQ(5000u, headers[1].centralCompressed);
+}
+
+TEST(ZipWriter, PasswordGivesEncryptionHeaderAndDescriptor)
+{
+    std::string data(3000, 'z');
+    std::string bytes = WriteMemoryArchive([&](HZIP h) {
+        ZipAdd(h, L"a.txt", &data[0], 3000);
+        ZipAdd(h, L"b.zip", &data[0], 3000);
+        ZipAddFolder(h, L"dir");
+    }, "secret");
+    auto headers = ReadHeaders(bytes);
+    ASSERT_EQ(3u, headers.size());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(0x0009, headers[i].localFlags) << i;
+        EXPECT_EQ(0x0009, headers[i].centralFlags) << i;
+        size_t descriptor = headers[i].localOffset + 30 + 5 + 17 + headers[i].centralCompressed;
+        EXPECT_EQ(0x08074B50u, Le32(bytes, descriptor)) << i;
+        EXPECT_EQ(headers[i].centralCompressed, Le32(bytes, descriptor + 8)) << i;
+    }
+    EXPECT_EQ(3000u + 12, headers[1].centralCompressed);
+    EXPECT_EQ(0x0000, headers[2].centralFlags) << "folders are never enciphered";
+
+    Reader reader(bytes, "secret");
+    ZIPSTATUS result;
+    EXPECT_EQ(data, UnzipToString(reader.h(), 0, 1000, &result));
+    EXPECT_EQ(ZS_OK, result);
+    EXPECT_EQ(data, UnzipToString(reader.h(), 1, 1000, &result));
+    EXPECT_EQ(ZS_OK, result);
+}
+
+TEST(ZipWriter, EncryptionHeadersAreRandomAndLeaveRandAlone)
+{
+    std::srand(77);
+    int expected = std::rand();
+    std::srand(77);
+    std::string first = WriteMemoryArchive([](HZIP h) { ZipAdd(h, L"a.txt", Text("same"), 4); }, "pw");
+    std::string second = WriteMemoryArchive([](HZIP h) { ZipAdd(h, L"a.txt", Text("same"), 4); }, "pw");
+    EXPECT_EQ(expected, std::rand()) << "the host's rand state changed";
+    size_t header = 30 + 5 + 17;
+    EXPECT_NE(first.substr(header, 11), second.substr(header, 11));
+}
+
+TEST(ZipWriter, NonAsciiNamesAreFlaggedUtf8)
+{
+    std::string bytes = WriteMemoryArchive([](HZIP h) {
+        ZipAdd(h, L"plain.txt", Text("x"), 1);
+        ZipAdd(h, L"\u00e9t\u00e9.txt", Text("x"), 1);
+    });
+    auto headers = ReadHeaders(bytes);
+    EXPECT_EQ(0, headers[0].localFlags & 0x0800);
+    EXPECT_EQ(0x0800, headers[1].localFlags & 0x0800);
+    EXPECT_EQ(0x0800, headers[1].centralFlags & 0x0800);
+    Reader reader(bytes);
+    EXPECT_STREQ(L"\u00e9t\u00e9.txt", reader.Entry(1).name);
+}
+
+// A pipe whose other end is drained by a thread into a string.
+struct Drain {
+    HANDLE read = nullptr, write = nullptr;
+    std::string bytes;
+    std::thread pump;
+    Drain()
+    {
+        CreatePipe(&read, &write, nullptr, 0);
+        pump = std::thread([this] {
+            char buffer[4096];
+            DWORD got;
+            while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0)
+                bytes.append(buffer, got);
+        });
+    }
+    std::string Finish()
+    {
+        CloseHandle(write);
+        pump.join();
+        CloseHandle(read);
+        return bytes;
+    }
+};
+
+TEST(ZipWriter, UnseekableOutputWritesDescriptors)
+{
+    Drain output;
+    HZIP h = CreateZipHandle(output.write, nullptr);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(ZS_OK, ZipAdd(h, L"a.txt", Text("hello hello hello"), 17));
+    Drain source;   // a source that cannot seek, with no announced length
+    DWORD written;
+    WriteFile(source.write, "abc", 3, &written, nullptr);
+    CloseHandle(source.write);
+    source.write = nullptr;
+    EXPECT_EQ(ZS_NO_CHANGE, ZipAddHandle(h, L"inner.zip", source.read));
+    EXPECT_EQ(ZS_OK, CloseZipZ(h));
+    std::string bytes = output.Finish();
+    source.pump.join();
+    CloseHandle(source.read);
+
+    auto headers = ReadHeaders(bytes);
+    ASSERT_EQ(1u, headers.size());
+    EXPECT_EQ(0x0008, headers[0].localFlags);
+    EXPECT_EQ(0u, headers[0].localCrc);
+    EXPECT_EQ(0u, headers[0].localCompressed);
+    Reader reader(bytes);
+    ZIPSTATUS result;
+    EXPECT_EQ("hello hello hello", UnzipToString(reader.h(), 0, 100, &result));
+    EXPECT_EQ(ZS_OK, result);
+}
+
+TEST(ZipWriter, MemoryArchiveRunsFullAndStays)
+{
+    std::string data(2000, 'm');
+    struct Case {
+        unsigned capacity;
+        ZIPSTATUS first;
+    } cases[] = {
+        {40, ZS_WRITE_ERROR},       // the local header does not fit
+        {80, ZS_MEMORY_FULL},       // the data does not
+    };
+    for (const auto& c : cases) {
+        HZIP h = CreateZip(nullptr, c.capacity, nullptr);
+        ASSERT_NE(nullptr, h);
+        EXPECT_EQ(c.first, ZipAdd(h, L"a.zip", &data[0], 2000)) << c.capacity;
+        EXPECT_EQ(ZS_PREVIOUS_ERROR, ZipAdd(h, L"b", &data[0], 10)) << c.capacity;
+        void* block;
+        unsigned long length = 0;
+        ZipGetMemory(h, &block, &length);
+        EXPECT_LT(length, c.capacity);
+        CloseZipZ(h);
+    }
+    EXPECT_EQ(nullptr, CreateZip(nullptr, 0, nullptr));
+    char narrow[80];
+    FormatZipMessageZ(ZS_LAST, narrow, sizeof narrow);
+    EXPECT_STREQ("Caller: not enough space allocated for memory zipfile", narrow);
+}
+
+TEST(ZipWriter, GetMemoryEndsAdding)
+{
+    HZIP h = CreateZip(nullptr, 100000, nullptr);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(ZS_OK, ZipAdd(h, L"a", Text("abc"), 3));
+    void* block = nullptr;
+    unsigned long length = 0;
+    EXPECT_EQ(ZS_OK, ZipGetMemory(h, &block, &length));
+    ASSERT_NE(nullptr, block);
+    EXPECT_EQ(0x04034B50u, Le32(std::string(static_cast<char*>(block), 4), 0));
+    EXPECT_EQ(ZS_ADDING_ENDED, ZipAdd(h, L"b", Text("abc"), 3));
+    unsigned long again = 0;
+    EXPECT_EQ(ZS_OK, ZipGetMemory(h, &block, &again));
+    EXPECT_EQ(length, again);
+    EXPECT_EQ(ZS_OK, CloseZipZ(h));
+
+    block = reinterpret_cast<void*>(1);
+    length = 5;
+    EXPECT_EQ(ZS_BAD_ARGS, ZipGetMemory(nullptr, &block, &length));
+    EXPECT_EQ(nullptr, block);
+    EXPECT_EQ(0u, length);
+}
+
+TEST(ZipWriter, FileArchiveHasNoMemory)
+{
+    TempDir dir;
+    HZIP h = CreateZip((dir / L"a.zip").c_str(), nullptr);
+    ASSERT_NE(nullptr, h);
+    void* block = reinterpret_cast<void*>(1);
+    unsigned long length = 0;
+    EXPECT_EQ(ZS_NOT_MEMORY_ZIP, ZipGetMemory(h, &block, &length));
+    EXPECT_EQ(nullptr, block);
+    EXPECT_EQ(22u, length);
+    EXPECT_EQ(ZS_OK, CloseZipZ(h));
+    std::string bytes = ReadBytes(dir / L"a.zip");
+    ASSERT_EQ(22u, bytes.size()) << "an empty archive is its end record alone";
+    EXPECT_EQ(0u, Le16(bytes, 10));
+    EXPECT_EQ(0u, Le32(bytes, 16));
+    EXPECT_EQ(nullptr, CreateZip((dir / L"no\\such\\dir\\a.zip").c_str(), nullptr));
+}
+
+TEST(ZipWriter, HandleOutputCountsOffsetsFromTheFileStart)
+{
+    TempDir dir;
+    HANDLE file = CreateFileW((dir / L"a.zip").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::string stub(1000, 'S');
+    DWORD written;
+    WriteFile(file, stub.data(), 1000, &written, nullptr);
+    HZIP h = CreateZipHandle(file, nullptr);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(ZS_OK, ZipAdd(h, L"a.txt", Text("first"), 5));
+    EXPECT_EQ(ZS_OK, ZipAdd(h, L"b.txt", Text("second"), 6));
+    EXPECT_EQ(ZS_OK, CloseZipZ(h));
+    CloseHandle(file);
+    std::string bytes = ReadBytes(dir / L"a.zip");
+    auto headers = ReadHeaders(bytes);
+    ASSERT_EQ(2u, headers.size());
+    EXPECT_EQ(1000u, headers[0].localOffset);
+    Reader reader(bytes);
+    ZIPSTATUS result;
+    EXPECT_EQ("second", UnzipToString(reader.h(), 1, 100, &result));
+}
+
+TEST(ZipWriter, SourcesFromFilesAndHandles)
+{
+    TempDir dir;
+    WriteBytes(dir / L"empty.txt", "");
+    WriteBytes(dir / L"data.txt", "0123456789");
+    HANDLE handle = CreateFileW((dir / L"data.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD got;
+    char skip[4];
+    ReadFile(handle, skip, 4, &got, nullptr);   // the whole file is the item, whatever the position
+    std::string bytes = WriteMemoryArchive([&](HZIP h) {
+        EXPECT_EQ(ZS_OK, ZipAdd(h, L"empty.txt", (dir / L"empty.txt").c_str()));
+        EXPECT_EQ(ZS_OK, ZipAddHandle(h, L"data.txt", handle));
+        EXPECT_EQ(ZS_OPEN_FAILED, ZipAdd(h, L"missing", (dir / L"missing.txt").c_str()));
+        EXPECT_EQ(ZS_BAD_ARGS, ZipAddHandle(h, L"bad", INVALID_HANDLE_VALUE));
+        EXPECT_EQ(ZS_BAD_ARGS, ZipAdd(h, L"null", static_cast<const wchar_t*>(nullptr)));
+    });
+    CloseHandle(handle);
+    auto headers = ReadHeaders(bytes);
+    ASSERT_EQ(2u, headers.size());
+    EXPECT_EQ(2u, headers[0].centralCompressed) << "an empty file deflates to a 2-byte stream";
+    EXPECT_EQ(0x8180u, headers[1].external >> 16) << "regular file, owner read and write";
+    Reader reader(bytes);
+    ZIPSTATUS result;
+    EXPECT_EQ("", UnzipToString(reader.h(), 0, 100, &result));
+    EXPECT_EQ(ZS_OK, result);
+    EXPECT_EQ("0123456789", UnzipToString(reader.h(), 1, 100, &result));
+    EXPECT_EQ(ZS_OK, result);
+}
+
+} // namespace

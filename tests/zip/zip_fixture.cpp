@@ -1,0 +1,124 @@
+// zip_fixture.cpp -- the test archives' builder and readers.
+#include "zip_fixture.h"
+
+namespace zip_fixture {
+
+uint32_t Crc32(const std::string& data)
+{
+    uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char c : data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+uint16_t Le16(const std::string& b, size_t at)
+{
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+uint32_t Le32(const std::string& b, size_t at) { return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16; }
+
+std::string Le16Bytes(uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string Le32Bytes(uint32_t v) { return Le16Bytes(v) + Le16Bytes(v >> 16); }
+
+std::string Build(const Archive& archive)
+{
+    std::string body, directory;
+    for (const Item& item : archive.items) {
+        uint32_t crc = item.crc >= 0 ? static_cast<uint32_t>(item.crc) : Crc32(item.data);
+        uint32_t size = item.uncompressedSize >= 0 ? static_cast<uint32_t>(item.uncompressedSize)
+                                                   : static_cast<uint32_t>(item.data.size());
+        uint32_t offset = static_cast<uint32_t>(body.size());
+        std::string common = Le16Bytes(item.flags) + Le16Bytes(item.method) + Le32Bytes(item.dosStamp) + Le32Bytes(crc) +
+                             Le32Bytes(static_cast<uint32_t>(item.data.size())) + Le32Bytes(size) +
+                             Le16Bytes(static_cast<uint32_t>(item.name.size()));
+        body += "PK\x03\x04" + Le16Bytes(20) + common + Le16Bytes(static_cast<uint32_t>(item.localExtra.size())) +
+                item.name + item.localExtra + item.data;
+        directory += "PK\x01\x02" + Le16Bytes(item.versionMadeBy) + Le16Bytes(20) + common +
+                     Le16Bytes(static_cast<uint32_t>(item.centralExtra.size())) + Le16Bytes(0) + Le16Bytes(0) +
+                     Le16Bytes(0) + Le32Bytes(item.external) + Le32Bytes(offset) + item.name + item.centralExtra;
+    }
+    uint32_t count = static_cast<uint32_t>(archive.items.size());
+    std::string end = "PK\x05\x06" + Le16Bytes(0) + Le16Bytes(0) + Le16Bytes(count) + Le16Bytes(count) +
+                      Le32Bytes(static_cast<uint32_t>(directory.size())) + Le32Bytes(static_cast<uint32_t>(body.size())) +
+                      Le16Bytes(static_cast<uint32_t>(archive.comment.size())) + archive.comment;
+    return archive.prefix + body + directory + end;
+}
+
+std::string WriteMemoryArchive(const std::function<void(HZIP)>& add, const char* password)
+{
+    HZIP h = CreateZip(nullptr, 8u << 20, password);
+    if (h == nullptr)
+        return {};
+    add(h);
+    void* block = nullptr;
+    unsigned long length = 0;
+    ZipGetMemory(h, &block, &length);
+    std::string bytes(static_cast<const char*>(block), length);
+    CloseZipZ(h);
+    return bytes;
+}
+
+Reader::Reader(std::string bytes, const char* password)
+    : m_bytes(std::move(bytes)), m_h(OpenZip(&m_bytes[0], static_cast<unsigned>(m_bytes.size()), password))
+{
+}
+
+Reader::~Reader()
+{
+    if (m_h != nullptr)
+        CloseZipU(m_h);
+}
+
+ZIPENTRY Reader::Entry(int index) const
+{
+    ZIPENTRY entry = {};
+    GetZipItem(m_h, index, &entry);
+    return entry;
+}
+
+std::string UnzipToString(HZIP h, int index, unsigned piece, ZIPSTATUS* result)
+{
+    ZIPENTRY entry = {};
+    GetZipItem(h, index, &entry);
+    std::string out, buffer(piece, '\0');
+    do {
+        *result = UnzipItem(h, index, &buffer[0], piece);
+        if (*result == ZS_OK || *result == ZS_MORE_DATA) {
+            size_t n = std::min<size_t>(piece, entry.uncompressedSize - out.size());
+            out.append(buffer, 0, n);
+        }
+    } while (*result == ZS_MORE_DATA && out.size() < (64u << 20));
+    return out;
+}
+
+std::vector<Headers> ReadHeaders(const std::string& b, size_t start)
+{
+    std::vector<Headers> all;
+    size_t end = b.rfind("PK\x05\x06");
+    if (end == std::string::npos)
+        return all;
+    size_t pos = Le32(b, end + 16) - start;
+    uint16_t count = Le16(b, end + 10);
+    for (uint16_t i = 0; i < count; ++i) {
+        Headers h = {};
+        h.centralFlags = Le16(b, pos + 8);
+        h.centralCrc = Le32(b, pos + 16);
+        h.centralCompressed = Le32(b, pos + 20);
+        h.external = Le32(b, pos + 38);
+        h.localOffset = Le32(b, pos + 42);
+        size_t local = h.localOffset - start;
+        h.localFlags = Le16(b, local + 6);
+        h.localMethod = Le16(b, local + 8);
+        h.localCrc = Le32(b, local + 14);
+        h.localCompressed = Le32(b, local + 18);
+        all.push_back(h);
+        pos += 46 + Le16(b, pos + 28) + Le16(b, pos + 30) + Le16(b, pos + 32);
+    }
+    return all;
+}
+
+} // namespace zip_fixture
