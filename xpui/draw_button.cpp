@@ -4,7 +4,7 @@
 
 void CDrawButton::Draw(CDC* dc, DWORD style)
 {
-    if (style == StoredStyle)
+    if (style == DBS_STOREDSTYLE)
         style = m_wStyle;
     const CRect rc = m_Rect;
     const COLORREF hotFill = AdjustHLS(::GetSysColor(COLOR_HIGHLIGHT), 70, -57);

@@ -35,7 +35,7 @@ void CBrushDC::Select(COLORREF colour)
 {
     // The hollow brush is a stock object: selected, never owned.
     HGDIOBJ brush = ::GetStockObject(NULL_BRUSH);
-    if (colour != NoFill && CreateSolidBrush(colour))
+    if (colour != XP_NOFILL && CreateSolidBrush(colour))
         brush = m_hObject;
     m_hOldBrush = ::SelectObject(m_hDC, brush);
 }
@@ -50,7 +50,7 @@ void CBrushDC::SetColor(COLORREF colour)
 COLORREF CBrushDC::GetColor() const
 {
     LOGBRUSH brush = {};
-    return GetLogBrush(&brush) ? brush.lbColor : NoFill;
+    return GetLogBrush(&brush) ? brush.lbColor : XP_NOFILL;
 }
 
 CBoldDC::CBoldDC(HDC dc, bool bold) : m_hDC(dc), m_hDefFont(nullptr)
@@ -75,7 +75,7 @@ CFontDC::CFontDC(HDC dc, int stockFont, COLORREF textColour)
     : m_hFont(::GetStockObject(stockFont)), m_hDC(dc), m_hDefFont(::SelectObject(dc, m_hFont)),
       m_clrDefText(0xFFFFFFFF)
 {
-    if (textColour != KeepTextColor)
+    if (textColour != XP_KEEPTEXTCOLOR)
         SetTextColor(textColour);
 }
 

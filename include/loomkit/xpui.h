@@ -74,16 +74,17 @@ protected:
     HGDIOBJ m_hOldPen;
 };
 
-// Selects a solid brush of a colour, or the stock hollow brush for 0xFFFFFFFF; the previous
+// The brush colour that selects no fill (the stock hollow brush).
+constexpr COLORREF XP_NOFILL = 0xFFFFFFFF;
+
+// Selects a solid brush of a colour, or the stock hollow brush for XP_NOFILL; the previous
 // brush comes back at destruction.
 class LOOMKIT_API CBrushDC : public CBrush {
 public:
-    static constexpr COLORREF NoFill = 0xFFFFFFFF;
-
     CBrushDC(HDC dc, COLORREF colour);
     ~CBrushDC() override;
     void SetColor(COLORREF colour);
-    COLORREF GetColor() const;     // NoFill while the hollow brush is selected
+    COLORREF GetColor() const;     // XP_NOFILL while the hollow brush is selected
 
 protected:
     void Select(COLORREF colour);
@@ -104,12 +105,13 @@ protected:
     HGDIOBJ m_hDefFont;     // null when nothing had to change
 };
 
+// The text colour that leaves the context's colour alone.
+constexpr COLORREF XP_KEEPTEXTCOLOR = 0xFF000000;
+
 // Selects a stock font and optionally a text colour; both are put back at destruction.
 class LOOMKIT_API CFontDC {
 public:
-    static constexpr COLORREF KeepTextColor = 0xFF000000;
-
-    CFontDC(HDC dc, int stockFont = DEFAULT_GUI_FONT, COLORREF textColour = KeepTextColor);
+    CFontDC(HDC dc, int stockFont = DEFAULT_GUI_FONT, COLORREF textColour = XP_KEEPTEXTCOLOR);
     ~CFontDC();
     CFontDC(const CFontDC&) = delete;
     CFontDC& operator=(const CFontDC&) = delete;
@@ -130,17 +132,16 @@ constexpr DWORD DBS_STANDALONE = 0x0200;   // not in a toolbar: the resting bord
 constexpr DWORD DBS_FLAT = 0x0800;
 constexpr DWORD DBS_PRESSED = 0x1000;
 constexpr DWORD DBS_HOT = 0x4000;
+constexpr DWORD DBS_STOREDSTYLE = static_cast<DWORD>(-2);  // for Draw: the button's own style
 
 // The flat drop-down arrow button of the combo box.
 class LOOMKIT_API CDrawButton {
 public:
-    static constexpr DWORD StoredStyle = static_cast<DWORD>(-2);
-
     CDrawButton(DWORD style = DBS_FLAT | DBS_DOWNARROW, const RECT& rect = CRect()) : m_wStyle(style), m_Rect(rect) {}
 
-    // Draws in `style`, or in the stored style for StoredStyle. The resting border colour
+    // Draws in `style`, or in the stored style for DBS_STOREDSTYLE. The resting border colour
     // follows the stored style's DBS_STANDALONE either way.
-    virtual void Draw(CDC* dc, DWORD style = StoredStyle);
+    virtual void Draw(CDC* dc, DWORD style = DBS_STOREDSTYLE);
 
     DWORD m_wStyle;
     CRect m_Rect;       // in the target's coordinates

@@ -1,5 +1,5 @@
 // dc.h -- device contexts.
-// Classes in this file: CDC, CDCHandle, CPaintDC, CClientDC, CWindowDC.
+// Classes in this file: CDC, CDCHandle, CPaintDC, CClientDC, CWindowDC, fw::SelectGuard.
 //
 // CDC owns its context: a memory context it made (or one handed over with Attach) is deleted
 // with it. CDCHandle borrows a context the code did not create (a paint structure's, a
@@ -119,3 +119,24 @@ public:
 
     HWND m_hWnd;
 };
+
+namespace fw {
+// Selects an object into a context and puts the previous one back at the end of the scope;
+// the object must outlive the guard.
+class SelectGuard {
+public:
+    SelectGuard(CDC& dc, HGDIOBJ object) noexcept : m_dc(dc), m_previous(dc.SelectObject(object)) {}
+    SelectGuard(CDC& dc, const CGdiObject& object) noexcept : SelectGuard(dc, object.GetSafeHandle()) {}
+    ~SelectGuard()
+    {
+        if (m_previous)
+            m_dc.SelectObject(m_previous);
+    }
+    SelectGuard(const SelectGuard&) = delete;
+    SelectGuard& operator=(const SelectGuard&) = delete;
+
+private:
+    CDC& m_dc;
+    HGDIOBJ m_previous;     // null when nothing was selected
+};
+} // namespace fw
