@@ -1,0 +1,20 @@
+// binary_io.h -- the binary INI reader and writer, and the check of what the format can hold.
+#pragma once
+
+#include <cstdio>
+
+struct SINIFilePool;
+
+namespace ini {
+
+// Reads a whole binary INI stream into an empty tree; 0 on the first fault, after its message.
+int INIBinaryLoadData(SINIFilePool* file, FILE* stream);
+
+// 1 when every name, count and the file size fit the binary format; otherwise reports, under
+// `operation`, what does not and answers 0.
+int INIBinaryCanSave(const SINIFilePool& file, const wchar_t* operation);
+
+// Writes the tree, which must pass INIBinaryCanSave; the results of the writes are not tested.
+int INIBinarySaveData(const SINIFilePool* file, FILE* stream);
+
+} // namespace ini

@@ -1,0 +1,179 @@
+// binary_reader.cpp -- reads a binary INI file: checks the header, then adds its sections and
+// values to the tree, refusing any record that runs past the end of the file.
+#include "ini/binary_format.h"
+#include "ini/binary_io.h"
+#include "ini/diagnostics.h"
+#include "ini/operations.h"
+#include "ini/reasons.h"
+#include "ini/tree.h"
+
+#include <cstring>
+#include <io.h>
+#include <memory>
+#include <new>
+
+namespace ini {
+
+namespace {
+
+using namespace binary;
+
+constexpr wchar_t kReader[] = L"INIBinaryLoadData()";
+constexpr wchar_t kReaderMember[] = L"CINIFile::LoadBinaryData()";
+
+// Hands out the file's bytes in order and never past their end.
+class RecordCursor {
+public:
+    RecordCursor(const unsigned char* begin, const unsigned char* end) : m_next(begin), m_end(end) {}
+
+    const unsigned char* Take(size_t bytes)
+    {
+        if (static_cast<size_t>(m_end - m_next) < bytes)
+            return nullptr;
+        const unsigned char* taken = m_next;
+        m_next += bytes;
+        return taken;
+    }
+
+private:
+    const unsigned char* m_next;
+    const unsigned char* m_end;
+};
+
+int Truncated()
+{
+    Fail(kReader, L"Binary INI file contains invalid data! A record runs past the end of the file.");
+    return 0;
+}
+
+// A name of 1 to 127 bytes, cut at a zero byte as the tree keeps names; false when none is left.
+bool TakeName(RecordCursor& cursor, size_t length, char* name, bool* truncated)
+{
+    *truncated = false;
+    if (length == 0 || length > kMaxNameBytes)
+        return false;
+    const unsigned char* bytes = cursor.Take(length);
+    if (bytes == nullptr) {
+        *truncated = true;
+        return false;
+    }
+    std::memcpy(name, bytes, length);
+    name[length] = '\0';
+    return name[0] != '\0';
+}
+
+int ReadValue(SINIFilePool& file, RecordCursor& cursor)
+{
+    const unsigned char* head = cursor.Take(2);
+    if (head == nullptr)
+        return Truncated();
+    int type = head[0];
+    char name[kMaxNameBytes + 1];
+    bool truncated = false;
+    if (!TakeName(cursor, head[1], name, &truncated)) {
+        if (truncated)
+            return Truncated();
+        Fail(kReader, L"Corrupted value name!");
+        return 0;
+    }
+    const unsigned char* countBytes = cursor.Take(2);
+    if (countBytes == nullptr)
+        return Truncated();
+    int count = ReadBe16(countBytes);
+    int elementSize = INIGetTypeSize(type);
+    if (elementSize == 0) {
+        Fail(kReader, L"Invalid value type detected, load failed!");
+        return 0;
+    }
+    size_t dataBytes = static_cast<size_t>(count) * static_cast<size_t>(elementSize);
+    const unsigned char* data = cursor.Take(dataBytes);
+    if (data == nullptr)
+        return Truncated();
+    // A count of 0 cannot come from the writer; it is stored as one zero element.
+    if (!AddValue(file, name, type, 0, count, data, dataBytes)) {
+        Fail(kReader, reason::kAddFailed);
+        return 0;
+    }
+    return 1;
+}
+
+int ReadSection(SINIFilePool& file, RecordCursor& cursor)
+{
+    const unsigned char* lengthByte = cursor.Take(1);
+    if (lengthByte == nullptr)
+        return Truncated();
+    char name[kMaxNameBytes + 1];
+    bool truncated = false;
+    if (!TakeName(cursor, lengthByte[0], name, &truncated)) {
+        if (truncated)
+            return Truncated();
+        Fail(kReaderMember, L"invalid section name found in Binary INI file!");
+        return 0;
+    }
+    if (!AddSection(file, name)) {
+        Fail(kReader, L"Could not load a section from the Binary INI file!");
+        return 0;
+    }
+    const unsigned char* countBytes = cursor.Take(2);
+    if (countBytes == nullptr)
+        return Truncated();
+    unsigned values = ReadBe16(countBytes);
+    for (unsigned i = 0; i < values; ++i)
+        if (!ReadValue(file, cursor))
+            return 0;
+    return 1;
+}
+
+} // namespace
+
+int INIBinaryLoadData(SINIFilePool* file, FILE* stream)
+{
+    if (file == nullptr || stream == nullptr) {
+        Fail(kReader, reason::kInvalidParams);
+        return 0;
+    }
+    long long fileBytes = _filelengthi64(_fileno(stream));
+    unsigned char header[kHeaderBytes];
+    if (fileBytes < static_cast<long long>(kHeaderBytes) || std::fread(header, 1, kHeaderBytes, stream) != kHeaderBytes) {
+        Fail(kReader, L"The Binary INI file has invalid size!");
+        return 0;
+    }
+    if (std::memcmp(header + kDesc0Offset, kDesc0, 3) != 0) {
+        Fail(kReader, L"Binary INI file contains invalid data! Errornous DESC0.");
+        return 0;
+    }
+    for (size_t i = 0; i < 3; ++i)
+        if (static_cast<unsigned char>(header[kDesc1Offset + i] + kDesc1Delta) != static_cast<unsigned char>(kDesc0[i])) {
+            Fail(kReader, L"Binary INI file contains invalid data! Errornous DESC1.");
+            return 0;
+        }
+    if (static_cast<long long>(ReadBe32(header + kSizeOffset)) != fileBytes) {
+        Fail(kReader, L"Binary INI file contains invalid data! Errornous isize.");
+        return 0;
+    }
+    unsigned version = ReadBe16(header + kVersionOffset);
+    if (version > kVersion) {
+        Fail(kReaderMember, L"Binary INI file  VERSION is incompatible! Binary File Version <%ld> / INI Loader Version <%ld>.",
+             static_cast<long>(version), static_cast<long>(kVersion));
+        return 0;
+    }
+    for (size_t i = 0; i < 3; ++i)
+        file->reserved[i] = ReadBe16(header + kReservedWordsOffset + 2 * i);
+    unsigned sections = ReadBe16(header + kSectionCountOffset);
+
+    size_t bodyBytes = static_cast<size_t>(fileBytes) - kHeaderBytes;
+    std::unique_ptr<unsigned char[]> body(new (std::nothrow) unsigned char[bodyBytes > 0 ? bodyBytes : 1]);
+    if (body == nullptr) {
+        Fail(kReader, L"Could not allocate <%iBytes> of memory, load failed!", static_cast<int>(bodyBytes));
+        return 0;
+    }
+    size_t got = std::fread(body.get(), 1, bodyBytes, stream);
+    RecordCursor cursor(body.get(), body.get() + got);
+    for (unsigned i = 0; i < sections; ++i)
+        if (!ReadSection(*file, cursor))
+            return 0;
+    Notice(L"\nBinary INI file loaded.");
+    return 1;
+}
+
+} // namespace ini

@@ -1,0 +1,38 @@
+// block_pool.h -- BlockPool: the allocator of one tree's section and value records.
+// Small blocks are cut from large chunks and recycled through free lists by size, so a loaded
+// tree carries no per-record heap overhead; large blocks come from the C heap.
+#pragma once
+
+#include <cstddef>
+
+namespace ini {
+
+class BlockPool {
+public:
+    BlockPool() = default;
+    ~BlockPool();
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    // 8-byte aligned; nullptr when memory is short.
+    void* Allocate(size_t bytes);
+    // `bytes` must be what the block was allocated with.
+    void Free(void* block, size_t bytes);
+    // Frees every chunk at once; blocks from the C heap must have been freed one by one.
+    void ReleaseChunks();
+
+private:
+    static constexpr size_t kGranule = 8;
+    static constexpr size_t kLargest = 1024;                 // bigger blocks use the C heap
+    static constexpr size_t kChunkBytes = 256 * 1024;
+
+    struct FreeBlock { FreeBlock* next; };
+    struct Chunk { Chunk* next; };
+
+    FreeBlock* m_free[kLargest / kGranule + 1] = {};
+    Chunk* m_chunks = nullptr;
+    char* m_cursor = nullptr;      // unused space of the newest chunk
+    char* m_end = nullptr;
+};
+
+} // namespace ini

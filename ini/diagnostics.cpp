@@ -1,0 +1,71 @@
+// diagnostics.cpp -- formats each INI engine message whole and writes it in one call.
+#include "ini/diagnostics.h"
+
+#include <cstdarg>
+#include <cwchar>
+#include <string>
+
+namespace ini {
+
+namespace {
+
+FILE* g_stream = stderr;
+
+std::wstring FormatV(const wchar_t* format, va_list args)
+{
+    va_list measure;
+    va_copy(measure, args);
+    int length = _vscwprintf(format, measure);
+    va_end(measure);
+    if (length <= 0)
+        return std::wstring();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    _vsnwprintf(&text[0], text.size(), format, args);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+// The message is formatted whole first, so it goes out in one write and never as a format
+// (names may hold '%'). fputws, not fwprintf: mingw's fwprintf wrapper reads "%s" as 8-bit.
+void Write(const std::wstring& message)
+{
+    std::fputws(message.c_str(), g_stream);
+}
+
+} // namespace
+
+void SetDiagnosticStream(FILE* stream)
+{
+    g_stream = stream;
+}
+
+void Fail(const wchar_t* operation, const wchar_t* reasonFormat, ...)
+{
+    va_list args;
+    va_start(args, reasonFormat);
+    std::wstring reason = FormatV(reasonFormat, args);
+    va_end(args);
+    Write(L"\nFailure : " + std::wstring(operation) + L" > " + reason);
+}
+
+void LineError(int line, const wchar_t* reasonFormat, ...)
+{
+    wchar_t prefix[48];
+    _snwprintf(prefix, sizeof prefix / sizeof prefix[0], L"\nError : Line <%3.4i> - ", line);
+    va_list args;
+    va_start(args, reasonFormat);
+    std::wstring reason = FormatV(reasonFormat, args);
+    va_end(args);
+    Write(prefix + reason);
+}
+
+void Notice(const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::wstring text = FormatV(format, args);
+    va_end(args);
+    Write(text);
+}
+
+} // namespace ini

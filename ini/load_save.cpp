@@ -1,0 +1,93 @@
+// load_save.cpp -- CINIFile::Load and CINIFile::SaveAs: choosing the reader by the file name,
+// opening the files and handing them to the text or binary reader and writer.
+#include "loomkit/ini.h"
+
+#include "ini/binary_io.h"
+#include "ini/diagnostics.h"
+#include "ini/reasons.h"
+#include "ini/text_reader.h"
+#include "ini/text_writer.h"
+#include "ini/tree.h"
+
+#include <cstdio>
+#include <cwchar>
+
+using namespace ini;
+
+namespace {
+
+constexpr wchar_t kLoad[] = L"CINIFile::Load()";
+constexpr wchar_t kSaveAs[] = L"CINIFile::SaveAs()";
+
+wchar_t FoldWide(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+}
+
+// ".inb" in any case selects the binary reader; every other ending the text reader.
+bool NamesBinaryFile(const wchar_t* path, size_t length)
+{
+    const wchar_t* ending = path + length - 4;
+    return ending[0] == L'.' && FoldWide(ending[1]) == L'i' && FoldWide(ending[2]) == L'n' && FoldWide(ending[3]) == L'b';
+}
+
+} // namespace
+
+int CINIFile::Load(const wchar_t* path)
+{
+    Release();
+    if (!Create()) {
+        Fail(kLoad, L"Create() failed!");
+        return 0;
+    }
+    size_t length = path != nullptr ? std::wcslen(path) : 0;
+    if (length < 5) {
+        Fail(kLoad, L"Invalid filename passed to function!");
+        return 0;
+    }
+    bool binary = NamesBinaryFile(path, length);
+    FILE* stream = _wfopen(path, L"rb");
+    if (stream == nullptr) {
+        Fail(kLoad, L"_tfopen() failed!");
+        return 0;
+    }
+    m_pFilePool->format = binary ? 1 : 0;
+    int read = binary ? INIBinaryLoadData(m_pFilePool, stream) : INISourceLoadData(m_pFilePool, stream);
+    std::fclose(stream);
+    if (!read) {
+        Fail(kLoad, binary ? L"INIBinaryLoadData() failed!" : L"INISourceLoadData() failed!");
+        Release();
+        return 0;
+    }
+    m_pFilePool->currentSection = m_pFilePool->firstSection;
+    return 1;
+}
+
+int CINIFile::SaveAs(const wchar_t* path, int format)
+{
+    if (m_pFilePool == nullptr) {
+        Fail(kSaveAs, reason::kNotCreated);
+        return 0;
+    }
+    if (path == nullptr || path[0] == L'\0') {
+        Fail(kSaveAs, L"Invalid file name passed to function!");
+        return 0;
+    }
+    if (format != 0 && format != 1) {
+        Fail(kSaveAs, L"Invalid format passed to function!");
+        return 0;
+    }
+    // A tree the binary fields cannot express is refused before the file is touched.
+    if (format == 1 && !INIBinaryCanSave(*m_pFilePool, kSaveAs))
+        return 0;
+    FILE* stream = _wfopen(path, L"wb");
+    if (stream == nullptr) {
+        Fail(kSaveAs, L"Could not open INI file <%s> for writing!", path);
+        return 0;
+    }
+    int written = format == 1 ? INIBinarySaveData(m_pFilePool, stream) : INISourceSaveData(m_pFilePool, stream);
+    if (!written)
+        Fail(kSaveAs, format == 1 ? L"INIBinarySaveData() failed!" : L"INISourceSaveData() failed!");
+    std::fclose(stream);
+    return written;
+}

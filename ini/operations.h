@@ -1,0 +1,26 @@
+// operations.h -- the parts of SectionAdd, ValueAdd and ValueReplace that the readers share with
+// the host's calls: the same checks, the same messages, on a tree the caller already holds.
+#pragma once
+
+#include "ini/tree.h"
+
+#include <cstddef>
+
+namespace ini {
+
+// Copy n × element size bytes from the data, n being the normalised count.
+constexpr size_t kWholeBlock = static_cast<size_t>(-1);
+
+// SectionAdd from its name check on.
+int AddSection(SINIFilePool& file, const char* name);
+
+// ValueAdd from its current-section check on. `count` is the record's count (normalised here);
+// at most `dataBytes` bytes are copied from `data`, the rest of the block stays zero.
+int AddValue(SINIFilePool& file, const char* name, int type, int format, int count, const void* data,
+             size_t dataBytes);
+
+// ValueReplace from its current-section check on.
+int ReplaceValue(SINIFilePool& file, const char* lookupName, const char* name, int type, int format, int count,
+                 const void* data, size_t dataBytes);
+
+} // namespace ini

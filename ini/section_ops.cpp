@@ -1,0 +1,246 @@
+// section_ops.cpp -- CINIFile's section operations: adding, finding, walking, cleaning and
+// removing sections, and the section cursor.
+#include "loomkit/ini.h"
+
+#include "ini/diagnostics.h"
+#include "ini/operations.h"
+#include "ini/reasons.h"
+#include "ini/tree.h"
+
+using namespace ini;
+
+namespace {
+
+// Names handed in by a caller: present, not empty, at most kMaxNameLength characters.
+bool IsValidName(const char* name, size_t* length)
+{
+    if (name == nullptr)
+        return false;
+    *length = BoundedNameLength(name);
+    return *length > 0 && *length <= kMaxNameLength;
+}
+
+} // namespace
+
+namespace ini {
+
+int AddSection(SINIFilePool& file, const char* name)
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionAdd()";
+    size_t length = 0;
+    if (!IsValidName(name, &length)) {
+        Fail(kOperation, reason::kInvalidName);
+        return 0;
+    }
+    if (FindSection(file, name, length) != nullptr) {
+        Fail(kOperation, L"The section <%hs> already exists in this INI file!", name);
+        return 0;
+    }
+    if (AppendSection(file, name, length) == nullptr) {
+        Fail(kOperation, L"Could not allocate opSection instance memory of SINISectionPool!");
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace ini
+
+int CINIFile::SectionAdd(const char* name)
+{
+    if (m_pFilePool == nullptr) {
+        Fail(L"CINIFile::SectionAdd()", reason::kNotCreated);
+        return 0;
+    }
+    return AddSection(*m_pFilePool, name);
+}
+
+int CINIFile::SectionClean(const char* name)
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionClean()";
+    size_t length = 0;
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (!IsValidName(name, &length)) {
+        Fail(kOperation, reason::kInvalidName);
+        return 0;
+    }
+    if (m_pFilePool->sectionCount == 0) {
+        Fail(kOperation, reason::kNoSections);
+        return 0;
+    }
+    SINISectionPool* section = FindSection(*m_pFilePool, name, length);
+    if (section == nullptr) {
+        Fail(kOperation, L"The section <%hs> doesn't exists in this INI file!", name);
+        return 0;
+    }
+    RemoveAllValues(*m_pFilePool, *section);
+    return 1;
+}
+
+int CINIFile::SectionExists(const char* name)
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionExists()";
+    size_t length = 0;
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (!IsValidName(name, &length)) {
+        Fail(kOperation, reason::kInvalidName);
+        return 0;
+    }
+    return FindSection(*m_pFilePool, name, length) != nullptr ? 1 : 0;
+}
+
+int CINIFile::SectionFirst()
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionFirst()";
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (m_pFilePool->firstSection == nullptr) {
+        Fail(kOperation, reason::kNoSections);
+        return 0;
+    }
+    m_pFilePool->currentSection = m_pFilePool->firstSection;
+    return 1;
+}
+
+int CINIFile::SectionLast()
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionLast()";
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (m_pFilePool->lastSection == nullptr) {
+        Fail(kOperation, reason::kNoSection);
+        return 0;
+    }
+    m_pFilePool->currentSection = m_pFilePool->lastSection;
+    return 1;
+}
+
+int CINIFile::SectionNext()
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionNext()";
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    SINISectionPool* current = m_pFilePool->currentSection;
+    if (current == nullptr) {
+        Fail(kOperation, reason::kNoSections);
+        return 0;
+    }
+    if (current->next == nullptr)
+        return 0;
+    m_pFilePool->currentSection = current->next;
+    return 1;
+}
+
+int CINIFile::SectionPrev()
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionPrev()";
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    SINISectionPool* current = m_pFilePool->currentSection;
+    if (current == nullptr) {
+        Fail(kOperation, reason::kNoSection);
+        return 0;
+    }
+    if (current->prev == nullptr)
+        return 0;
+    m_pFilePool->currentSection = current->prev;
+    return 1;
+}
+
+int CINIFile::SectionGoto(const char* name)
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionGoto()";
+    size_t length = 0;
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (!IsValidName(name, &length)) {
+        Fail(kOperation, reason::kInvalidName);
+        return 0;
+    }
+    if (m_pFilePool->sectionCount == 0) {
+        Fail(kOperation, reason::kNoSections);
+        return 0;
+    }
+    SINISectionPool* section = FindSection(*m_pFilePool, name, length);
+    if (section == nullptr) {
+        Fail(kOperation, L"Section <%hs> in this INI file does not exist!", name);
+        return 0;
+    }
+    m_pFilePool->currentSection = section;
+    return 1;
+}
+
+int CINIFile::SectionGetCount()
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionGetCount()";
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (m_pFilePool->sectionCount == 0) {
+        Fail(kOperation, reason::kNoSections);
+        return 0;
+    }
+    // Sections but none current: 0 without a message.
+    SINISectionPool* current = m_pFilePool->currentSection;
+    return current != nullptr ? static_cast<int>(current->valueCount) : 0;
+}
+
+int CINIFile::SectionGetName(CString* name)
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionGetName()";
+    if (name == nullptr) {
+        Fail(kOperation, reason::kInvalidParam);
+        return 0;
+    }
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (m_pFilePool->currentSection == nullptr) {
+        Fail(kOperation, reason::kNoSections);
+        return 0;
+    }
+    *name = CString(m_pFilePool->currentSection->Name());
+    return 1;
+}
+
+int CINIFile::SectionRemove(const char* name)
+{
+    constexpr wchar_t kOperation[] = L"CINIFile::SectionRemove()";
+    size_t length = 0;
+    if (m_pFilePool == nullptr) {
+        Fail(kOperation, reason::kNotCreated);
+        return 0;
+    }
+    if (!IsValidName(name, &length)) {
+        Fail(kOperation, reason::kInvalidName);
+        return 0;
+    }
+    if (m_pFilePool->sectionCount == 0) {
+        Fail(kOperation, reason::kNoSection);
+        return 0;
+    }
+    SINISectionPool* section = FindSection(*m_pFilePool, name, length);
+    if (section == nullptr) {
+        Fail(kOperation, L"section <%hs> does not exist in this INI file!", name);
+        return 0;
+    }
+    RemoveSection(*m_pFilePool, section);
+    return 1;
+}

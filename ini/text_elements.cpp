@@ -1,0 +1,243 @@
+// text_elements.cpp -- element rules of the text INI notations: decimal, hexadecimal, binary
+// and real numbers, characters and strings. One descriptor per numeric notation drives one
+// parser; a conversion must consume its element to the end.
+#include "ini/text_elements.h"
+
+#include <cstring>
+
+namespace ini {
+
+namespace {
+
+enum class Conversion { kDone, kIncomplete, kTooLarge };
+
+using CharTest = bool (*)(char);
+using Converter = Conversion (*)(Slice digits, uint32_t* bits);
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalChar(char c) { return c == '-' || IsDigit(c); }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexChar(char c) { return c == '-' || IsHexDigit(c); }
+bool IsBinaryDigit(char c) { return c == '0' || c == '1'; }
+bool IsRealChar(char c) { return c == '-' || c == '.' || IsDigit(c); }
+
+// As "%i" reads it: optional minus, digits; a leading 0 makes the number octal.
+Conversion ConvertDecimal(Slice s, uint32_t* bits)
+{
+    bool negative = s.First() == '-';
+    size_t i = negative ? 1 : 0;
+    if (i == s.length)
+        return Conversion::kIncomplete;
+    unsigned base = (s[i] == '0' && s.length - i > 1) ? 8 : 10;
+    uint64_t value = 0;
+    for (; i < s.length; ++i) {
+        unsigned digit = static_cast<unsigned>(s[i] - '0');
+        if (s[i] < '0' || digit >= base)
+            return Conversion::kIncomplete;
+        value = value * base + digit;
+    }
+    if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+        return Conversion::kTooLarge;
+    *bits = static_cast<uint32_t>(negative ? 0 - value : value);
+    return Conversion::kDone;
+}
+
+// Optional minus, then hexadecimal digits read as 32 bits and negated in 32 bits.
+Conversion ConvertHexadecimal(Slice s, uint32_t* bits)
+{
+    bool negative = s.First() == '-';
+    size_t i = negative ? 1 : 0;
+    if (i == s.length)
+        return Conversion::kIncomplete;
+    uint64_t value = 0;
+    for (; i < s.length; ++i) {
+        char c = s[i];
+        if (!IsHexDigit(c))
+            return Conversion::kIncomplete;
+        unsigned digit = IsDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
+        value = value * 16 + digit;
+    }
+    if (value > 0xFFFFFFFFull)
+        return Conversion::kTooLarge;
+    *bits = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    return Conversion::kDone;
+}
+
+// Digits 0 and 1, the rightmost one worth 1.
+Conversion ConvertBinary(Slice s, uint32_t* bits)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < s.length; ++i)
+        value = (value << 1) | static_cast<uint32_t>(s[i] - '0');
+    *bits = value;
+    return Conversion::kDone;
+}
+
+// As "%f" reads it without an exponent: optional minus, digits with at most one full stop and
+// at least one digit. The nearest double is narrowed to a float, as the scanner stores it.
+Conversion ConvertReal(Slice s, uint32_t* bits)
+{
+    size_t i = s.First() == '-' ? 1 : 0;
+    bool negative = i == 1;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1;      // digits after the full stop, -1 before it
+    for (; i < s.length; ++i) {
+        if (s[i] == '.') {
+            if (fraction >= 0)
+                return Conversion::kIncomplete;
+            fraction = 0;
+            continue;
+        }
+        if (!IsDigit(s[i]))
+            return Conversion::kIncomplete;
+        mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+        ++digits;
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (digits == 0)
+        return Conversion::kIncomplete;
+    // At most 14 characters: the mantissa and the power of ten are exact doubles.
+    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    double value = static_cast<double>(mantissa) / kPowers[fraction > 0 ? fraction : 0];
+    float real = static_cast<float>(negative ? -value : value);
+    std::memcpy(bits, &real, sizeof real);
+    return Conversion::kDone;
+}
+
+struct NumericKind {
+    char marker;                    // '$' or '%' in front of every element, or none
+    const wchar_t* badMarker;       // the element does not start with its marker
+    const wchar_t* incomplete;
+    const wchar_t* unexpected;
+    const wchar_t* tooLarge;
+    CharTest allowed;
+    size_t maxLength;               // after the marker
+    bool loneStopIncomplete;        // a single full stop is no number
+    int type;
+    Converter convert;
+};
+
+const NumericKind kDecimal = {
+    '\0', nullptr, L"Invalid or incomplete decimal value!", L"Unexpected decimal symbol <0x%x><'%hc'>!",
+    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", IsDecimalChar, 10, false, 1, ConvertDecimal};
+const NumericKind kHexadecimal = {
+    '$', L"Errornous, invalid or incomplete hexadecimal symbol <0x%x><'%hc'>!",
+    L"Invalid or incomplete hexadecimal value!", L"Unexpected hexadecimal symbol <0x%x><'%hc'>!",
+    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", IsHexChar, 9, false, 1, ConvertHexadecimal};
+const NumericKind kBinary = {
+    '%', L"Errornous, invalid or incomplete binary symbol <0x%x><'%hc'>!", L"Invalid or incomplete binary value!",
+    L"Unexpected binary symbol <0x%x><'%hc'>!", L"Binary number too large!  Legal limit -- 32bits / 2^32.",
+    IsBinaryDigit, 32, false, 1, ConvertBinary};
+const NumericKind kReal = {
+    '\0', nullptr, L"Invalid or incomplete real value!", L"Unexpected real symbol <0x%x><'%hc'>!",
+    L"Real number too large!  Legal limit -- 32bits / 2^32.", IsRealChar, 14, true, 3, ConvertReal};
+
+const NumericKind* NumericKindOf(ValueKind kind)
+{
+    switch (kind) {
+    case kKindDecimal: return &kDecimal;
+    case kKindHexadecimal: return &kHexadecimal;
+    case kKindBinary: return &kBinary;
+    case kKindReal: return &kReal;
+    default: return nullptr;
+    }
+}
+
+bool Reject(ElementFault* fault, const wchar_t* reason, int first = 0, int second = 0)
+{
+    *fault = ElementFault{reason, first, second};
+    return false;
+}
+
+bool ParseNumber(const NumericKind& kind, Slice element, uint32_t* bits, ElementFault* fault)
+{
+    if (kind.marker != '\0') {
+        if (element.First() != kind.marker)
+            return Reject(fault, kind.badMarker, SymbolCode(element.First()), SymbolChar(element.First()));
+        element.text += 1;
+        element.length -= 1;
+        StripBlanks(element);
+    }
+    if (element.length == 0 || (kind.loneStopIncomplete && element.length == 1 && element[0] == '.'))
+        return Reject(fault, kind.incomplete);
+    for (size_t i = 0; i < element.length; ++i)
+        if (!kind.allowed(element[i]))
+            return Reject(fault, kind.unexpected, SymbolCode(element[i]), SymbolChar(element[i]));
+    if (element.length > kind.maxLength)
+        return Reject(fault, kind.tooLarge);
+    switch (kind.convert(element, bits)) {
+    case Conversion::kDone: return true;
+    case Conversion::kIncomplete: return Reject(fault, kind.incomplete);
+    case Conversion::kTooLarge: return Reject(fault, kind.tooLarge);
+    }
+    return false;
+}
+
+bool ParseCharacter(Slice element, char* character, ElementFault* fault)
+{
+    if (element.length != 2 && element.length != 3)
+        return Reject(fault, L"Errornous or incomplete character!");
+    char close = element.length == 3 ? element[2] : '\0';
+    if (element[0] != '\'' || close != '\'')
+        return Reject(fault, L"Errornous character open/close pair <'%hc'><'%hc'>!", SymbolChar(element[0]),
+                      SymbolChar(close));
+    *character = element[1];
+    return true;
+}
+
+} // namespace
+
+const wchar_t* StoreOperationName(ValueKind kind)
+{
+    static const wchar_t* const kNames[] = {
+        L"INISourceStoreValues()",          L"INISourceStoreDecimalValues()",  L"INISourceStoreHexadecimalValues()",
+        L"INISourceStoreBinaryValues()",    L"INISourceStoreCharacterValues()", L"INISourceStoreStringValues()",
+        L"INISourceStoreRealValues()",
+    };
+    static_assert(sizeof kNames / sizeof kNames[0] == kKindReal + 1, "one name per kind");
+    return (kind >= kKindDecimal && kind <= kKindReal) ? kNames[kind] : kNames[0];
+}
+
+bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedValue* parsed, ElementFault* fault)
+{
+    if (kind == kKindString) {
+        // Everything between the first and the last character, quotes and all.
+        parsed->type = 5;
+        parsed->count = static_cast<int>(value.length - 2);
+        parsed->data = value.text + 1;
+        parsed->dataBytes = value.length - 2;
+        return true;
+    }
+    const NumericKind* numeric = NumericKindOf(kind);
+    size_t count = 0;
+    size_t start = 0;
+    for (;;) {
+        const char* comma = static_cast<const char*>(std::memchr(value.text + start, ',', value.length - start));
+        size_t stop = comma ? static_cast<size_t>(comma - value.text) : value.length;
+        Slice element{value.text + start, stop - start};
+        StripBlanks(element);
+        bool good = numeric ? ParseNumber(*numeric, element, &buffer.words[count], fault)
+                            : ParseCharacter(element, &buffer.chars[count], fault);
+        if (!good)
+            return false;
+        ++count;
+        if (comma == nullptr)
+            break;
+        start = stop + 1;
+    }
+    parsed->count = static_cast<int>(count);
+    if (numeric) {
+        parsed->type = numeric->type;
+        parsed->data = buffer.words;
+        parsed->dataBytes = count * 4;
+    } else {
+        parsed->type = 2;
+        parsed->data = buffer.chars;
+        parsed->dataBytes = count;
+    }
+    return true;
+}
+
+} // namespace ini

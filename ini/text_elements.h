@@ -1,0 +1,52 @@
+// text_elements.h -- cutting a classified text INI value into its elements and converting each
+// by the rules of its notation.
+#pragma once
+
+#include "ini/text_slice.h"
+
+#include <cstdint>
+
+namespace ini {
+
+// Value kinds: the notation codes of the text format.
+enum ValueKind {
+    kKindDecimal = 1,
+    kKindHexadecimal = 2,
+    kKindBinary = 3,
+    kKindCharacter = 4,
+    kKindString = 5,
+    kKindReal = 6,
+};
+
+// Enough for any line: every element but a string's takes at least one character and a comma.
+constexpr size_t kMaxLineElements = 8192;
+
+// Where the elements of one value are gathered before the value is stored.
+struct ElementBuffer {
+    uint32_t words[kMaxLineElements];   // integers and reals
+    char chars[kMaxLineElements];       // characters
+};
+
+// A faulty element: the reason (a format of the error message) and its two arguments.
+struct ElementFault {
+    const wchar_t* reason;
+    int first;
+    int second;
+};
+
+// The parsed value, ready to be stored.
+struct ParsedValue {
+    int type;
+    int count;
+    const void* data;
+    size_t dataBytes;       // the rest of the block is zero
+};
+
+// The notation code and store-operation name of each kind (for the store's failure messages).
+const wchar_t* StoreOperationName(ValueKind kind);
+
+// Parses every element of a value of the kind; false with the first faulty element's fault.
+// A string value must already be stripped and quoted at both ends.
+bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedValue* parsed, ElementFault* fault);
+
+} // namespace ini

@@ -1,0 +1,280 @@
+// text_reader.cpp -- the text INI reader's steps for one line: blanks, section lines, comments
+// and syntax, the split into name and value, the trailing comment, the classification and the
+// whole-value check; the elements are parsed and stored through text_elements.
+#include "ini/text_reader.h"
+
+#include "ini/diagnostics.h"
+#include "ini/operations.h"
+#include "ini/reasons.h"
+#include "ini/text_elements.h"
+#include "ini/text_lines.h"
+#include "ini/tree.h"
+
+#include <cstring>
+#include <memory>
+
+namespace ini {
+
+namespace {
+
+constexpr wchar_t kBadSection[] = L"Errornous or incomplete section name!";
+constexpr wchar_t kValueIncomplete[] = L"Value incomplete!";
+
+bool IsSectionNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::strchr("_-&!(){}+.", c) != nullptr;
+}
+
+bool IsBinaryValueChar(char c)
+{
+    return c == ' ' || c == '\t' || c == '0' || c == '1' || c == ',' || c == '%';
+}
+
+// The state of the line in hand (SINISourceLine).
+class SourceLine {
+public:
+    explicit SourceLine(SINIFilePool& file) : m_file(file) {}
+
+    void Process(Slice line);
+    void NextLine() { ++m_line; }
+    int Errors() const { return m_errors; }
+    int Warnings() const { return m_warnings; }
+
+private:
+    template <class... Args>
+    void Error(const wchar_t* reason, Args... args)
+    {
+        LineError(m_line, reason, args...);
+        ++m_errors;
+    }
+
+    void ProcessSection(Slice line);
+    bool CutComment(Slice& value);
+    ValueKind Classify(Slice value);
+    bool CheckValue(ValueKind kind, Slice& value);
+    void Store(ValueKind kind, Slice value);
+    // A zero-terminated copy of a piece of the line (section and value names).
+    const char* Terminated(Slice s, char* buffer)
+    {
+        std::memcpy(buffer, s.text, s.length);
+        buffer[s.length] = '\0';
+        return buffer;
+    }
+
+    SINIFilePool& m_file;
+    int m_line = 1;
+    int m_errors = 0;
+    int m_warnings = 0;     // no step warns; the summary shows the count all the same
+    char m_name[kMaxLineLength + 1];
+    ElementBuffer m_elements;
+};
+
+void SourceLine::Process(Slice line)
+{
+    if (line.length == 0 || !StripBlanks(line))
+        return;
+    if (line[0] == '[') {
+        ProcessSection(line);
+        return;
+    }
+    if (line[0] == ';')
+        return;
+    const char* equals = static_cast<const char*>(std::memchr(line.text, '=', line.length));
+    if (line.length <= 2 || equals == nullptr) {
+        Error(L"Syntax error.");
+        return;
+    }
+    size_t split = static_cast<size_t>(equals - line.text);
+    if (split == 0) {
+        Error(L"Unexpected symbol <0x%x><'%hc'>.", SymbolCode('='), SymbolChar('='));
+        return;
+    }
+    Slice name{line.text, split};
+    Slice value{equals + 1, line.length - split - 1};
+    if (value.length == 0) {
+        Error(L"No value given!");
+        return;
+    }
+    StripBlanks(name);
+    StripBlanks(value);
+    if (!CutComment(value))
+        return;
+    ValueKind kind = Classify(value);
+    if (kind == 0 || !CheckValue(kind, value))
+        return;
+    Terminated(name, m_name);
+    Store(kind, value);
+}
+
+// The copy of a section line ends before its first semicolon; "[;;" is refused as the repeated
+// cut at the last semicolon refuses it.
+void SourceLine::ProcessSection(Slice line)
+{
+    if (line.length < 3) {
+        Error(kBadSection);
+        return;
+    }
+    if (const char* first = static_cast<const char*>(std::memchr(line.text, ';', line.length))) {
+        size_t cut = static_cast<size_t>(first - line.text);
+        const char* second = static_cast<const char*>(std::memchr(first + 1, ';', line.length - cut - 1));
+        if (second != nullptr && second - line.text < 3) {
+            Error(kBadSection);
+            return;
+        }
+        line.length = cut;
+    }
+    StripBlanks(line);
+    if (line.Last() != ']') {
+        Error(kBadSection);
+        return;
+    }
+    size_t close = static_cast<size_t>(static_cast<const char*>(std::memchr(line.text, ']', line.length)) - line.text);
+    for (size_t i = 1; i < close; ++i)
+        if (!IsSectionNameChar(line[i])) {
+            Error(L"Bad symbol encountered in section name <0x%x><'%hc'>!", SymbolCode(line[i]), SymbolChar(line[i]));
+            return;
+        }
+    Slice name{line.text + 1, line.length - 2};
+    StripBlanks(name);
+    const char* terminated = Terminated(name, m_name);
+    if (SINISectionPool* existing = FindSection(m_file, name.text, name.length)) {
+        m_file.currentSection = existing;
+        return;
+    }
+    if (!AddSection(m_file, terminated)) {
+        Fail(L"INISourceCheckIsSection()", L"CINIFile::SectionAdd() failed on section name [%hs]!", terminated);
+        Error(L"Could not add section [%hs] to INI tree, section may already exist?.", terminated);
+    }
+}
+
+// Cuts trailing comments, last semicolon first, until none is left or the value ends in a quote
+// (its last character that is not a blank): then the semicolon stands inside a quoted text.
+bool SourceLine::CutComment(Slice& value)
+{
+    size_t semicolon = value.length;
+    for (;;) {
+        while (semicolon > 0 && value[semicolon - 1] != ';')
+            --semicolon;
+        if (semicolon == 0)
+            return true;
+        size_t last = value.length;
+        while (last > 0 && IsBlank(value[last - 1]))
+            --last;
+        if (last > 0 && (value[last - 1] == '"' || value[last - 1] == '\''))
+            return true;
+        if (value.length < 2) {
+            Error(L"Errornous or incomplete value!");
+            return false;
+        }
+        value.length = semicolon - 1;   // blanks before the cut stay
+        semicolon = value.length;
+    }
+}
+
+ValueKind SourceLine::Classify(Slice value)
+{
+    char first = value.First();
+    switch (first) {
+    case '"': return kKindString;
+    case '$': return kKindHexadecimal;
+    case '%': return kKindBinary;
+    case '\'': return kKindCharacter;
+    case '.': return kKindReal;
+    default: break;
+    }
+    if (first == '-' || (first >= '0' && first <= '9'))
+        return std::memchr(value.text, '.', value.length) ? kKindReal : kKindDecimal;
+    Error(L"Errornous, incomplete or incompatible value!");
+    return static_cast<ValueKind>(0);
+}
+
+// The whole-value check; false ends the line (with a message, or silently for an empty pair of
+// quotes, which stores nothing).
+bool SourceLine::CheckValue(ValueKind kind, Slice& value)
+{
+    switch (kind) {
+    case kKindHexadecimal:
+        if (value.length < 2) {
+            Error(kValueIncomplete);
+            return false;
+        }
+        return true;
+    case kKindBinary:
+        if (value.length < 2) {
+            Error(kValueIncomplete);
+            return false;
+        }
+        for (size_t i = 0; i < value.length; ++i)
+            if (!IsBinaryValueChar(value[i])) {
+                Error(L"Errornous symbol <0x%x><'%hc'> in binary value!", SymbolCode(value[i]), SymbolChar(value[i]));
+                return false;
+            }
+        return true;
+    case kKindCharacter:
+        if (value.length < 2) {
+            Error(L"Errornous or incomplete character value!");
+            return false;
+        }
+        return value.length != 2;
+    case kKindString:
+        StripBlanks(value);
+        if (value.length < 2 || value.Last() != '"') {
+            Error(L"Errornous or incomplete string value!");
+            return false;
+        }
+        return value.length != 2;
+    default:
+        return true;
+    }
+}
+
+// A later line of the same name replaces the value, which then stands at the end.
+void SourceLine::Store(ValueKind kind, Slice value)
+{
+    ParsedValue parsed;
+    ElementFault fault;
+    if (!ParseElements(kind, value, m_elements, &parsed, &fault)) {
+        Error(fault.reason, fault.first, fault.second);
+        return;
+    }
+    const wchar_t* operation = StoreOperationName(kind);
+    SINISectionPool* section = m_file.currentSection;
+    size_t nameLength = std::strlen(m_name);
+    if (section != nullptr && FindValue(*section, m_name, nameLength) != nullptr) {
+        if (!ReplaceValue(m_file, m_name, m_name, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
+            Fail(operation, kind == kKindBinary ? L"ValueReplace() failed!" : L"CINIFile::ValueReplace() failed!");
+        return;
+    }
+    if (!AddValue(m_file, m_name, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
+        Fail(operation, reason::kAddFailed);
+}
+
+} // namespace
+
+int INISourceLoadData(SINIFilePool* file, FILE* stream)
+{
+    if (file == nullptr || stream == nullptr) {
+        Fail(L"INISourceLoadData()", reason::kInvalidParams);
+        return 0;
+    }
+    auto line = std::make_unique<SourceLine>(*file);
+    LineReader reader(stream);
+    for (;;) {
+        const char* text = nullptr;
+        size_t length = 0;
+        LineReader::Result result = reader.Next(&text, &length);
+        if (result == LineReader::Result::kTooLong) {
+            Fail(L"INIStringReadLine", L"File line is larger than the arguement string length, failed!");
+            break;
+        }
+        if (result == LineReader::Result::kEnd)
+            break;
+        line->Process(Slice{text, length});
+        line->NextLine();
+    }
+    Notice(L"\nLoaded INI file - Errors <%3.4i> Warnings <%3.4i>.", line->Errors(), line->Warnings());
+    return 1;
+}
+
+} // namespace ini

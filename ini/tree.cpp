@@ -1,0 +1,191 @@
+// tree.cpp -- allocation, linking, lookup and removal of sections and values.
+#include "ini/tree.h"
+
+#include "ini/diagnostics.h"
+
+#include <cstring>
+#include <new>
+
+namespace ini {
+
+namespace {
+
+// Element sizes by type code; characters and strings take two bytes of block per element.
+constexpr int kElementSizes[] = {0, 4, 2, 4, 4, 2};
+constexpr int kTypeCount = static_cast<int>(sizeof kElementSizes / sizeof kElementSizes[0]);
+
+size_t ValueRecordBytes(int type, int count, size_t nameLength)
+{
+    return sizeof(SINIValueNode) + BlockBytes(type, count) + nameLength + 1;
+}
+
+size_t SectionRecordBytes(size_t nameLength)
+{
+    return sizeof(SINISectionPool) + nameLength + 1;
+}
+
+// A list's index is built once the list outgrows a short scan.
+template <class Node>
+void IndexAppended(NameIndex<Node>& index, Node* first, Node* appended, size_t count)
+{
+    if (index.Active())
+        index.Insert(appended);
+    else if (count > NameIndex<Node>::kScanLimit)
+        index.Build(first, count);
+}
+
+template <class Node>
+Node* Lookup(const NameIndex<Node>& index, Node* first, const char* name, size_t length)
+{
+    uint32_t hash = NameHash(name, length);
+    if (index.Active())
+        return index.Find(name, length, hash);
+    for (Node* node = first; node != nullptr; node = node->next)
+        if (node->hash == hash && NamesEqual(node->Name(), node->nameLength, name, length))
+            return node;
+    return nullptr;
+}
+
+void FreeValueRecord(SINIFilePool& file, SINIValueNode* value)
+{
+    file.blocks.Free(value, ValueRecordBytes(value->type, value->count, value->nameLength));
+}
+
+} // namespace
+
+int ElementSize(int type)
+{
+    return (type > 0 && type < kTypeCount) ? kElementSizes[type] : 0;
+}
+
+int INIGetTypeSize(int type)
+{
+    int size = ElementSize(type);
+    if (size == 0)
+        Fail(L"INIGetTypeSize()", L"Invalid type!");
+    return size;
+}
+
+size_t BlockBytes(int type, int count)
+{
+    return static_cast<size_t>(count) * static_cast<size_t>(ElementSize(type)) + (type == 5 ? 1 : 0);
+}
+
+SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length)
+{
+    return Lookup(file.sectionIndex, file.firstSection, name, length);
+}
+
+SINIValueNode* FindValue(const SINISectionPool& section, const char* name, size_t length)
+{
+    return Lookup(section.valueIndex, section.firstValue, name, length);
+}
+
+SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t length)
+{
+    void* memory = file.blocks.Allocate(SectionRecordBytes(length));
+    if (memory == nullptr)
+        return nullptr;
+    SINISectionPool* section = new (memory) SINISectionPool{};
+    section->hash = NameHash(name, length);
+    section->nameLength = static_cast<uint16_t>(length);
+    char* stored = reinterpret_cast<char*>(section + 1);
+    std::memcpy(stored, name, length);
+    stored[length] = '\0';
+
+    section->prev = file.lastSection;
+    if (file.lastSection != nullptr)
+        file.lastSection->next = section;
+    else
+        file.firstSection = section;
+    file.lastSection = section;
+    ++file.sectionCount;
+    IndexAppended(file.sectionIndex, file.firstSection, section, file.sectionCount);
+    file.currentSection = section;
+    return section;
+}
+
+void RemoveSection(SINIFilePool& file, SINISectionPool* section)
+{
+    RemoveAllValues(file, *section);
+    if (file.sectionIndex.Active())
+        file.sectionIndex.Erase(section);
+    if (file.currentSection == section)
+        file.currentSection = section->next;
+    (section->prev ? section->prev->next : file.firstSection) = section->next;
+    (section->next ? section->next->prev : file.lastSection) = section->prev;
+    --file.sectionCount;
+    size_t bytes = SectionRecordBytes(section->nameLength);
+    section->~SINISectionPool();
+    file.blocks.Free(section, bytes);
+}
+
+void RemoveAllSections(SINIFilePool& file)
+{
+    while (file.firstSection != nullptr)
+        RemoveSection(file, file.firstSection);
+    file.sectionIndex.Reset();
+    file.currentSection = nullptr;
+    // Nothing of the tree is left in the chunks: hand them back.
+    file.blocks.ReleaseChunks();
+}
+
+SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const char* name, size_t length,
+                           int type, int format, int count, const void* data, size_t copyBytes)
+{
+    size_t blockBytes = BlockBytes(type, count);
+    void* memory = file.blocks.Allocate(ValueRecordBytes(type, count, length));
+    if (memory == nullptr)
+        return nullptr;
+    SINIValueNode* value = static_cast<SINIValueNode*>(memory);
+    value->next = nullptr;
+    value->prev = section.lastValue;
+    value->hash = NameHash(name, length);
+    value->count = count;
+    value->format = format;
+    value->nameLength = static_cast<uint16_t>(length);
+    value->type = static_cast<uint8_t>(type);
+    value->unused = 0;
+    unsigned char* block = value->Data();
+    std::memcpy(block, data, copyBytes);
+    std::memset(block + copyBytes, 0, blockBytes - copyBytes);
+    char* stored = reinterpret_cast<char*>(block + blockBytes);
+    std::memcpy(stored, name, length);
+    stored[length] = '\0';
+
+    if (section.lastValue != nullptr)
+        section.lastValue->next = value;
+    else
+        section.firstValue = value;
+    section.lastValue = value;
+    ++section.valueCount;
+    IndexAppended(section.valueIndex, section.firstValue, value, section.valueCount);
+    section.currentValue = value;
+    return value;
+}
+
+void RemoveValue(SINIFilePool& file, SINISectionPool& section, SINIValueNode* value)
+{
+    if (section.valueIndex.Active())
+        section.valueIndex.Erase(value);
+    if (section.currentValue == value)
+        section.currentValue = value->next;
+    (value->prev ? value->prev->next : section.firstValue) = value->next;
+    (value->next ? value->next->prev : section.lastValue) = value->prev;
+    --section.valueCount;
+    FreeValueRecord(file, value);
+}
+
+void RemoveAllValues(SINIFilePool& file, SINISectionPool& section)
+{
+    for (SINIValueNode* value = section.firstValue; value != nullptr;) {
+        SINIValueNode* next = value->next;
+        FreeValueRecord(file, value);
+        value = next;
+    }
+    section.firstValue = section.lastValue = section.currentValue = nullptr;
+    section.valueCount = 0;
+    section.valueIndex.Reset();
+}
+
+} // namespace ini

@@ -1,0 +1,93 @@
+// tree.h -- the records of an INI tree and the list operations on them, without messages:
+// SINIFilePool (one per tree), SINISectionPool (one per section), SINIValueNode (one per value).
+#pragma once
+
+#include "ini/block_pool.h"
+#include "ini/name_index.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ini {
+
+constexpr int kMaxElements = 100000;
+
+// The element size of a type code, 0 for an invalid code (silent; see INIGetTypeSize).
+int ElementSize(int type);
+// The element size, reporting "Invalid type!" for an invalid code.
+int INIGetTypeSize(int type);
+// Bytes of a value's block: count × element size, and one more for the terminated string.
+size_t BlockBytes(int type, int count);
+
+// One value. Its element block and then its zero-terminated name follow the record in the same
+// allocation, the block first so that it is aligned for integers and reals.
+struct SINIValueNode {
+    SINIValueNode* next;
+    SINIValueNode* prev;
+    uint32_t hash;          // NameHash of the name
+    int32_t count;          // 1 to kMaxElements
+    int32_t format;         // notation code, any value a host gave
+    uint16_t nameLength;
+    uint8_t type;           // 1 to 5
+    uint8_t unused;
+
+    unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
+    const char* Name() const
+    {
+        return reinterpret_cast<const char*>(this + 1) + BlockBytes(type, count);
+    }
+};
+static_assert(sizeof(SINIValueNode) == 32, "value records stay compact");
+
+} // namespace ini
+
+// One section; its zero-terminated name follows the record in the same allocation.
+struct SINISectionPool {
+    SINISectionPool* next;
+    SINISectionPool* prev;
+    ini::SINIValueNode* firstValue;
+    ini::SINIValueNode* lastValue;
+    ini::SINIValueNode* currentValue;    // the value cursor of this section, or none
+    ini::NameIndex<ini::SINIValueNode> valueIndex;
+    uint32_t valueCount;
+    uint32_t hash;
+    uint16_t nameLength;
+
+    const char* Name() const { return reinterpret_cast<const char*>(this + 1); }
+};
+
+// The file record that a CINIFile refers to.
+struct SINIFilePool {
+    uint32_t sectionCount = 0;
+    uint16_t reserved[3] = {};          // travels from a loaded binary file into the next save
+    int format = 0;                     // of the file last loaded: 0 text, 1 binary
+    SINISectionPool* firstSection = nullptr;
+    SINISectionPool* lastSection = nullptr;
+    SINISectionPool* currentSection = nullptr;
+    ini::NameIndex<SINISectionPool> sectionIndex;
+    ini::BlockPool blocks;
+    long shares = 1;                    // CINIFile objects referring to this record
+};
+
+namespace ini {
+
+SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length);
+SINIValueNode* FindValue(const SINISectionPool& section, const char* name, size_t length);
+
+// Appends a section and makes it current; nullptr when memory is short.
+SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t length);
+// Unlinks and frees a section with its values; its successor becomes current when it was.
+void RemoveSection(SINIFilePool& file, SINISectionPool* section);
+// Removes every section; the file keeps its header words.
+void RemoveAllSections(SINIFilePool& file);
+
+// Appends a value of `count` elements (1 to kMaxElements, valid type) to a section and makes it
+// the section's current value. The block is zero-filled, then `copyBytes` bytes of `data` are
+// copied into it. nullptr when memory is short.
+SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const char* name, size_t length,
+                           int type, int format, int count, const void* data, size_t copyBytes);
+// Unlinks and frees a value; its successor becomes the current value when it was.
+void RemoveValue(SINIFilePool& file, SINISectionPool& section, SINIValueNode* value);
+void RemoveAllValues(SINIFilePool& file, SINISectionPool& section);
+
+} // namespace ini

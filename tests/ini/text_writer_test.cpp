@@ -1,0 +1,130 @@
+// text_writer_test.cpp -- the text INI writer: every type and notation, the section lines, and
+// reading the written file back.
+#include "ini_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <vector>
+#include <string>
+
+namespace {
+
+using ini_test::DescribeTree;
+using ini_test::StderrCapture;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+
+std::string SaveText(CINIFile& file)
+{
+    TempDir folder;
+    std::wstring path = folder / L"out.ini";
+    EXPECT_EQ(1, file.SaveAs(path.c_str(), 0));
+    return ReadBytes(path);
+}
+
+struct WriteCase {
+    const char* label;
+    int type;
+    int format;
+    std::vector<int> numbers;   // integers, booleans, or the bits of reals
+    std::string chars;          // characters and strings
+    const char* line;
+};
+
+int Bits(float value)
+{
+    int bits;
+    memcpy(&bits, &value, 4);
+    return bits;
+}
+
+TEST(TextWriter, ElementsByTypeAndNotation)
+{
+    const WriteCase cases[] = {
+        {"decimal", 1, 1, {7}, "", "V = 7\n"},
+        {"decimal list", 1, 0, {1, -2, 3}, "", "V = 1, -2, 3\n"},
+        {"any other notation is decimal", 1, 6, {INT_MIN}, "", "V = -2147483648\n"},
+        {"hexadecimal", 1, 2, {255, -31, 0}, "", "V = $ff, $-1f, $0\n"},
+        {"hexadecimal minimum", 1, 2, {INT_MIN}, "", "V = $-80000000\n"},
+        {"binary", 1, 3, {5}, "", "V = %00000000000000000000000000000101\n"},
+        {"binary negative", 1, 3, {-1, 0}, "", "V = %11111111111111111111111111111111, %00000000000000000000000000000000\n"},
+        {"reals", 3, 6, {Bits(1.5f), Bits(-0.25f)}, "", "V = 1.500000000, -0.250000000\n"},
+        {"booleans: 0 is true", 4, 0, {1, 0}, "", "V = false, true\n"},
+        {"characters", 2, 4, {}, "ab", "V = 'a', 'b'\n"},
+        {"one-character string", 5, 5, {}, "x", "V = \"x\"\n"},
+        {"string unescaped", 5, 5, {}, "a \"b\"; c", "V = \"a \"b\"; c\"\n"},
+    };
+    for (const WriteCase& c : cases) {
+        CINIFile file;
+        file.Create();
+        file.SectionAdd("S");
+        std::vector<char> block;
+        void* data = nullptr;
+        int count = 0;
+        std::vector<int> numbers = c.numbers;
+        if (c.type == 2 || c.type == 5) {
+            block.assign(c.chars.begin(), c.chars.end());
+            block.resize(2 * c.chars.size(), '\0');
+            data = block.data();
+            count = static_cast<int>(c.chars.size());
+        } else {
+            data = numbers.data();
+            count = static_cast<int>(numbers.size());
+        }
+        CINIValue value("V", c.type, count, c.format, data);
+        ASSERT_EQ(1, file.ValueAdd(&value)) << c.label;
+        EXPECT_EQ(std::string("\n\n\n[S] ;<1> Values\n") + c.line, SaveText(file)) << c.label;
+    }
+}
+
+TEST(TextWriter, TreeShapes)
+{
+    CINIFile file;
+    file.Create();
+    EXPECT_EQ("\n\n", SaveText(file));
+    file.SectionAdd("Empty");
+    file.SectionAdd("Two");
+    int data[2] = {1, 2};
+    CINIValue value("a", 1, 1, 1, data);
+    file.ValueAdd(&value);
+    value.Build("b", 1, 2, 1, data);
+    file.ValueAdd(&value);
+    EXPECT_EQ("\n\n\n[Empty] ;<0> Values\n\n[Two] ;<2> Values\na = 1\nb = 1, 2\n", SaveText(file));
+}
+
+TEST(TextWriter, WrittenFilesReadBackWithTheReadersNotations)
+{
+    const std::string text = "[General]\nCount = 1, -2, 3\nMask = $ff, $-1f\nBits = %101\nRatio = 1.5, 2\n"
+                             "Letters = 'a', 'b'\nText = \"a;b, c\"\n[Second]\nx = 010\n";
+    CINIFile file;
+    StderrCapture capture;
+    ASSERT_EQ(1, ini_test::LoadText(file, text));
+    std::string before = DescribeTree(file);
+    EXPECT_EQ("[General]Count:1/1:1,-2,3|Mask:1/2:255,-31|Bits:1/3:5|Ratio:3/6:1.5,2|Letters:2/4:ab|"
+              "Text:5/5:a;b, c|[Second]x:1/1:8|",
+              before);
+    std::string written = SaveText(file);
+    CINIFile again;
+    ASSERT_EQ(1, ini_test::LoadText(again, written));
+    EXPECT_EQ(before, DescribeTree(again));
+    EXPECT_EQ(ini_test::Summary(0) + ini_test::Summary(0), capture.Take());
+}
+
+TEST(TextWriter, BooleansDoNotReadBack)
+{
+    CINIFile file;
+    file.Create();
+    file.SectionAdd("S");
+    int flags[1] = {0};
+    CINIValue value("Flag", 4, 1, 0, flags);
+    file.ValueAdd(&value);
+    StderrCapture capture;
+    CINIFile again;
+    ASSERT_EQ(1, ini_test::LoadText(again, SaveText(file)));
+    EXPECT_EQ("[S]", DescribeTree(again));
+    EXPECT_EQ(ini_test::LineError(5, L"Errornous, incomplete or incompatible value!") + ini_test::Summary(1), capture.Take());
+}
+
+} // namespace
