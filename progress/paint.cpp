@@ -2,15 +2,26 @@
 // reaches the screen in one block transfer.
 #include "loomkit/progress.h"
 
+namespace {
+
+// A memory context compatible with `dc` that keeps `bitmap` selected for its lifetime.
+void HoldSelected(CDC& memory, CDC& dc, const CBitmap& bitmap)
+{
+    memory.DeleteDC();
+    memory.CreateCompatibleDC(&dc);
+    memory.SelectObject(&bitmap);
+}
+
+} // namespace
+
 void CProgressMsgWnd::CreateLineBmp(CDC& dc)
 {
     const int width = m_rcBarBmp.Width(), height = m_rcBarBmp.Height();
+    m_dcLine.DeleteDC();
     m_bmpLine.DeleteObject();
     m_bmpLine.CreateCompatibleBitmap(&dc, width, height);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    fw::SelectGuard bitmap(memory, m_bmpLine);
-    memory.FillSolidRect(0, 0, width, height, m_clrGradientStart);
+    HoldSelected(m_dcLine, dc, m_bmpLine);
+    m_dcLine.FillSolidRect(0, 0, width, height, m_clrGradientStart);
     auto channel = [width](int start, int end, int x) {
         return Bound255(start + static_cast<double>(x) * (end - start) / width);
     };
@@ -19,9 +30,9 @@ void CProgressMsgWnd::CreateLineBmp(CDC& dc)
                  RGB(channel(GetRValue(m_clrGradientStart), GetRValue(m_clrGradientEnd), x),
                      channel(GetGValue(m_clrGradientStart), GetGValue(m_clrGradientEnd), x),
                      channel(GetBValue(m_clrGradientStart), GetBValue(m_clrGradientEnd), x)));
-        fw::SelectGuard selected(memory, pen);
-        memory.MoveTo(x, 0);
-        memory.LineTo(x, height);
+        fw::SelectGuard selected(m_dcLine, pen);
+        m_dcLine.MoveTo(x, 0);
+        m_dcLine.LineTo(x, height);
     }
 }
 
@@ -30,23 +41,19 @@ void CProgressMsgWnd::OnPaint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    if (!m_bmpBuffer.GetSafeHandle())
+    if (!m_bmpBuffer.GetSafeHandle()) {
         m_bmpBuffer.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
+        HoldSelected(m_dcBuffer, paint, m_bmpBuffer);
+        HoldSelected(m_dcTopRight, paint, m_bmpTopRight);
+        HoldSelected(m_dcBottomLeft, paint, m_bmpBottomLeft);
+    }
     if (!m_bmpLine.GetSafeHandle())
         CreateLineBmp(paint);
-
-    CDC buffer, topRight, bottomLeft;
-    buffer.CreateCompatibleDC(&paint);
-    topRight.CreateCompatibleDC(&paint);
-    bottomLeft.CreateCompatibleDC(&paint);
-    fw::SelectGuard bufferBitmap(buffer, m_bmpBuffer);
-    fw::SelectGuard topRightBitmap(topRight, m_bmpTopRight);
-    fw::SelectGuard bottomLeftBitmap(bottomLeft, m_bmpBottomLeft);
     if (m_bBar)
-        Draw(buffer, topRight, bottomLeft);
+        Draw(m_dcBuffer, m_dcTopRight, m_dcBottomLeft);
     else
-        Draw2(buffer, topRight, bottomLeft);
-    paint.BitBlt(0, 0, client.Width(), client.Height(), &buffer, 0, 0, SRCCOPY);
+        Draw2(m_dcBuffer, m_dcTopRight, m_dcBottomLeft);
+    paint.BitBlt(0, 0, client.Width(), client.Height(), &m_dcBuffer, 0, 0, SRCCOPY);
 }
 
 // The back buffer covers every pixel.
@@ -94,10 +101,9 @@ void CProgressMsgWnd::Draw(CDC& buffer, CDC& topRight, CDC& bottomLeft)
     // Positions outside 0..1 are kept as given; the bar shows them as empty or full.
     double shown = m_dPos < 0.0 ? 0.0 : (m_dPos > 1.0 ? 1.0 : m_dPos);
     int filled = static_cast<int>((text.right - 13) * shown);
-    CDC gradient;
-    gradient.CreateCompatibleDC(&buffer);
-    fw::SelectGuard line(gradient, m_bmpLine);
-    buffer.BitBlt(7, text.bottom - h + 7, filled, h - 13, &gradient, 0, 0, SRCCOPY);
+    if (!m_dcLine.GetSafeHdc())
+        CreateLineBmp(buffer);
+    buffer.BitBlt(7, text.bottom - h + 7, filled, h - 13, &m_dcLine, 0, 0, SRCCOPY);
 
     DrawCorners(buffer, topRight, bottomLeft);
 }

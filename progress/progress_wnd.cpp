@@ -45,8 +45,7 @@ bool CProgressMsgWnd::Create(CWnd* parent, const wchar_t* message)
     // A new window gets a new layout: nothing of an earlier window's message or size stays.
     m_Lines.RemoveAll();
     m_LineSizes.RemoveAll();
-    m_bmpBuffer.DeleteObject();
-    m_bmpLine.DeleteObject();
+    ReleasePaintObjects();
     m_strMessage = message;
     if (!RegisterPopupClass())
         return false;
@@ -62,6 +61,17 @@ bool CProgressMsgWnd::Create(CWnd* parent, const wchar_t* message)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     return true;
+}
+
+// The patches stay: PrepareData copies the screen into them again.
+void CProgressMsgWnd::ReleasePaintObjects()
+{
+    m_dcBuffer.DeleteDC();
+    m_dcTopRight.DeleteDC();
+    m_dcBottomLeft.DeleteDC();
+    m_dcLine.DeleteDC();
+    m_bmpBuffer.DeleteObject();
+    m_bmpLine.DeleteObject();
 }
 
 void CProgressMsgWnd::initPercentDone() {}

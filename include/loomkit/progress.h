@@ -87,6 +87,16 @@ protected:
     double m_dInFuncHigh;
 
 private:
+    // Memory contexts holding the back buffer, the two patches and the gradient, made at the
+    // first paint and kept with their bitmaps selected: under Wine selecting a compatible
+    // bitmap costs about 90 us, several times all the drawing of a paint. Declared after the
+    // bitmaps, so that they let go of them first.
+    CDC m_dcBuffer;
+    CDC m_dcTopRight;
+    CDC m_dcBottomLeft;
+    CDC m_dcLine;
+
+    void ReleasePaintObjects();
     // Shadow, frame and background of the area; answers the text area inside them.
     CRect DrawBox(CDC& buffer, CRect area);
     // The message lines from row y down, each centred in the text area's width.
