@@ -30,7 +30,8 @@ class Tool:
         self.wine, self.exe = wine, exe
 
     def run(self, *args):
-        result = subprocess.run([self.wine, self.exe, *args], capture_output=True)
+        result = subprocess.run([self.wine, self.exe, *args], capture_output=True, stdin=subprocess.DEVNULL,
+                                timeout=120)
         return result.returncode, result.stdout.decode("utf-8", "replace")
 
 
@@ -85,9 +86,11 @@ def dll_writes(tool, work, src, files):
             if not check(rc == 0, "%s: created (%s)" % (label, out.strip())):
                 continue
             pw = ["-P", password] if password else []
-            r = subprocess.run(["unzip", "-t"] + pw + [archive], capture_output=True, text=True)
+            r = subprocess.run(["unzip", "-t"] + pw + [archive], capture_output=True, text=True,
+                               stdin=subprocess.DEVNULL)
             check(r.returncode == 0, "%s: unzip -t (%s)" % (label, r.stdout.strip().splitlines()[-1:]))
-            r = subprocess.run(["7zz", "t", "-p" + (password or "")] + [archive], capture_output=True, text=True)
+            r = subprocess.run(["7zz", "t"] + (["-p" + password] if password else []) + [archive],
+                               capture_output=True, text=True, stdin=subprocess.DEVNULL)
             check(r.returncode == 0 and "Everything is Ok" in r.stdout, "%s: 7zz t" % label)
             with zipfile.ZipFile(archive) as z:
                 names = [i.filename for i in z.infolist()]
@@ -103,7 +106,8 @@ def dll_writes(tool, work, src, files):
             # Info-ZIP takes the extended timestamp: exact write times.
             dest = os.path.join(work, "unzipped")
             shutil.rmtree(dest, ignore_errors=True)
-            subprocess.run(["unzip", "-q", "-o"] + pw + [archive, "-d", dest], capture_output=True)
+            subprocess.run(["unzip", "-q", "-o"] + pw + [archive, "-d", dest], capture_output=True,
+                           stdin=subprocess.DEVNULL)
             for name, mtime in mtimes.items():
                 path = os.path.join(dest, name)
                 check(os.path.exists(path) and int(os.stat(path).st_mtime) == int(mtime),

@@ -55,6 +55,13 @@ bool WriteAll(const std::wstring& path, const void* data, size_t n)
     return ok;
 }
 
+// Makes the folders on the way to `path` (items of other tools' archives need not list them).
+void MakeParents(const std::wstring& path)
+{
+    for (size_t at = path.find_first_of(L"\\/", 3); at != std::wstring::npos; at = path.find_first_of(L"\\/", at + 1))
+        CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+}
+
 int Fail(const char* what, ZIPSTATUS code)
 {
     char message[128];
@@ -228,6 +235,8 @@ int Extract(const std::wstring& archive, const std::wstring& folder, const std::
         std::wstring path = folder + L"\\" + entry.name;
         bool isFolder = (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         ZIPSTATUS result;
+        if (into != "file")
+            MakeParents(path);
         if (into == "file" || isFolder) {
             result = UnzipItem(a.zip, i, entry.name);
         } else if (into == "handle") {
