@@ -1,0 +1,230 @@
+// bad_input_test.cpp -- truncated, mutated and lying archives, and names that try to leave the
+// base directory: every call answers with a known code, reads stay inside the archive's block
+// (which ends at a guard page) and writes stay under the base directory.
+#include "zip_fixture.h"
+
+#include <test_files.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+using namespace zip_fixture;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+namespace {
+
+const std::set<ZIPSTATUS> kKnownCodes = {
+    ZS_OK, ZS_OPEN_FAILED, ZS_ALLOC_FAILED, ZS_WRITE_ERROR, ZS_NOT_FOUND, ZS_MORE_DATA, ZS_BAD_ARCHIVE,
+    ZS_READ_ERROR, ZS_NEED_PASSWORD, ZS_BAD_ARGS, ZS_CODEC_ERROR,
+};
+
+// Archive bytes placed flush against a no-access page, so that any read past the end faults.
+class GuardedBlock {
+public:
+    explicit GuardedBlock(const std::string& bytes)
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        size_t page = info.dwPageSize;
+        size_t body = (bytes.size() + page - 1) / page * page;
+        m_base = static_cast<char*>(VirtualAlloc(nullptr, body + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        DWORD old;
+        VirtualProtect(m_base + body, page, PAGE_NOACCESS, &old);
+        m_data = m_base + body - bytes.size();
+        std::copy(bytes.begin(), bytes.end(), m_data);
+        m_size = static_cast<unsigned>(bytes.size());
+    }
+    ~GuardedBlock() { VirtualFree(m_base, 0, MEM_RELEASE); }
+    void* Data() const { return m_data; }
+    unsigned Size() const { return m_size; }
+
+private:
+    char* m_base;
+    char* m_data;
+    unsigned m_size;
+};
+
+// Lists, finds and extracts everything an archive claims to hold, into memory and files.
+void Exercise(const std::string& bytes, const std::wstring& base, const std::string& label)
+{
+    GuardedBlock block(bytes);
+    HZIP h = OpenZip(block.Data(), block.Size(), "pw");
+    if (h == nullptr) {
+        wchar_t message[64];
+        FormatZipMessageU(ZS_LAST, message, 64);
+        EXPECT_STREQ(L"Couldn't create/open file", message) << label;
+        return;
+    }
+    SetUnzipBaseDir(h, base.c_str());
+    ZIPENTRY all;
+    ASSERT_EQ(ZS_OK, GetZipItem(h, -1, &all)) << label;
+    std::string buffer(7000, '\0');
+    for (int i = 0; i < all.index; ++i) {
+        ZIPENTRY entry;
+        ZIPSTATUS described = GetZipItem(h, i, &entry);
+        EXPECT_TRUE(kKnownCodes.count(described)) << label << " item " << i << " " << described;
+        if (described != ZS_OK)
+            continue;
+        EXPECT_TRUE(kKnownCodes.count(FindZipItem(h, entry.name, true, nullptr, nullptr))) << label;
+        ZIPSTATUS result;
+        int calls = 0;
+        do
+            result = UnzipItem(h, i, &buffer[0], static_cast<unsigned>(buffer.size()));
+        while (result == ZS_MORE_DATA && ++calls < 2000);
+        EXPECT_TRUE(kKnownCodes.count(result)) << label << " item " << i << " " << result;
+        if (entry.name[0] != 0 && entry.uncompressedSize < (1u << 20)) {
+            EXPECT_TRUE(kKnownCodes.count(UnzipItem(h, i, entry.name))) << label;
+        }
+    }
+    EXPECT_EQ(ZS_OK, CloseZipU(h));
+}
+
+// Everything under `folder` other than `inside`.
+int CountOutside(const std::wstring& folder, const std::wstring& inside)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    int count = 0;
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do {
+        std::wstring name = found.cFileName;
+        if (name != L"." && name != L".." && name != inside)
+            ++count;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return count;
+}
+
+std::vector<std::string> RealArchives()
+{
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "line " + std::to_string(i) + " of a text that deflates well\n";
+    std::string plain = WriteMemoryArchive([&](HZIP h) {
+        ZipAdd(h, L"text.txt", &text[0], static_cast<unsigned>(text.size()));
+        ZipAdd(h, L"stored.zip", &text[0], 300);
+        ZipAddFolder(h, L"dir");
+        ZipAdd(h, L"dir\\\u00e9t\u00e9.txt", &text[0], 50);
+    });
+    std::string encrypted = WriteMemoryArchive([&](HZIP h) {
+        ZipAdd(h, L"secret.txt", &text[0], static_cast<unsigned>(text.size()));
+        ZipAdd(h, L"secret.zip", &text[0], 200);
+    }, "pw");
+    Archive handMade;
+    handMade.prefix = "prefix bytes";
+    handMade.comment = "a comment";
+    handMade.items = {{"a.txt", "alpha"}, {"b/c.txt", "gamma"}};
+    handMade.items[1].localExtra = "UT" + Le16Bytes(5) + "\x01" + Le32Bytes(1234567890);
+    return {plain, encrypted, Build(handMade)};
+}
+
+TEST(ZipBadInput, TruncatedArchives)
+{
+    TempDir dir;
+    std::wstring base = dir / L"base";
+    int index = 0;
+    for (const std::string& archive : RealArchives()) {
+        for (size_t length = 0; length < archive.size(); length += 1 + length / 64)
+            Exercise(archive.substr(0, length), base, "archive " + std::to_string(index) + " cut at " + std::to_string(length));
+        ++index;
+    }
+    EXPECT_EQ(0, CountOutside(dir.Path(), L"base"));
+}
+
+TEST(ZipBadInput, MutatedArchivesWithFixedSeeds)
+{
+    TempDir dir;
+    std::wstring base = dir / L"base";
+    int index = 0;
+    for (const std::string& archive : RealArchives()) {
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            std::mt19937 random(seed * 7919 + index);
+            std::string bytes = archive;
+            int flips = 1 + static_cast<int>(random() % 6);
+            for (int k = 0; k < flips; ++k)
+                bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+            Exercise(bytes, base, "archive " + std::to_string(index) + " seed " + std::to_string(seed));
+        }
+        ++index;
+    }
+    EXPECT_EQ(0, CountOutside(dir.Path(), L"base"));
+}
+
+TEST(ZipBadInput, LyingHeaders)
+{
+    Archive good;
+    good.items = {{"a.txt", "alpha"}, {"b.txt", "beta"}};
+    std::string bytes = Build(good);
+    size_t central = bytes.find("PK\x01\x02");
+    size_t end = bytes.find("PK\x05\x06");
+    auto patched = [&](size_t at, uint32_t value, int width) {
+        std::string b = bytes;
+        std::string v = width == 2 ? Le16Bytes(value) : Le32Bytes(value);
+        b.replace(at, v.size(), v);
+        return b;
+    };
+    struct Case {
+        const char* label;
+        std::string bytes;
+        ZIPSTATUS describe;     // of item 0
+    } cases[] = {
+        {"local offset past the end", patched(central + 42, 0x7FFFFFF0, 4), ZS_BAD_ARCHIVE},
+        {"local method differs", patched(8, 8, 2), ZS_BAD_ARCHIVE},
+        {"local size differs", patched(18, 4, 4), ZS_BAD_ARCHIVE},
+        {"local CRC differs", patched(14, 0, 4), ZS_BAD_ARCHIVE},
+        {"local name length differs", patched(26, 4, 2), ZS_BAD_ARCHIVE},
+        {"unknown method", patched(central + 10, 12, 2), ZS_BAD_ARCHIVE},
+        {"local signature broken", patched(0, 0x04034B51, 4), ZS_BAD_ARCHIVE},
+        {"local extra past the end", patched(28, 0xFFFF, 2), ZS_READ_ERROR},
+        {"central name runs off", patched(central + 28, 0xFFFF, 2), ZS_BAD_ARCHIVE},
+        {"directory offset lies", patched(end + 16, 3, 4), ZS_BAD_ARCHIVE},
+    };
+    for (const auto& c : cases) {
+        GuardedBlock block(c.bytes);
+        HZIP h = OpenZip(block.Data(), block.Size(), nullptr);
+        ASSERT_NE(nullptr, h) << c.label;
+        ZIPENTRY entry;
+        EXPECT_EQ(c.describe, GetZipItem(h, 0, &entry)) << c.label;
+        char buffer[16];
+        ZIPSTATUS result = UnzipItem(h, 0, buffer, sizeof buffer);
+        EXPECT_TRUE(result == ZS_CODEC_ERROR || result == ZS_BAD_ARCHIVE) << c.label << " " << result;
+        CloseZipU(h);
+    }
+    // Sizes that promise more than there is.
+    std::string longer = patched(central + 24, 0xFFFFFFF0, 4);
+    longer.replace(22, 4, Le32Bytes(0xFFFFFFF0));
+    Reader reader(longer);
+    char buffer[100];
+    EXPECT_EQ(ZS_MORE_DATA, UnzipItem(reader.h(), 0, buffer, sizeof buffer));
+    EXPECT_EQ("alpha", std::string(buffer, 5));
+    EXPECT_EQ(ZS_CODEC_ERROR, UnzipItem(reader.h(), 0, buffer, sizeof buffer)) << "it never waits for more";
+}
+
+TEST(ZipBadInput, NamesNeverLeaveTheBaseDirectory)
+{
+    TempDir dir;
+    std::wstring base = dir / L"base";
+    Archive a;
+    a.items = {{"../evil1.txt", "1"},           {"..\\evil2.txt", "2"},        {"/evil3.txt", "3"},
+               {"C:\\evil4.txt", "4"},          {"a/../../evil5.txt", "5"},    {"sub\\..\\..\\evil6.txt", "6"},
+               {"Z:/../evil7.txt", "7"},        {"\\\\?\\Z:\\evil8.txt", "8"}, {"ok/../../../evil9/x.txt", "9"},
+               {"..", "10"},                    {"../", ""}};
+    a.items[10].external = 0x10;
+    Reader reader(Build(a));
+    ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), base.c_str()));
+    for (int i = 0; i < static_cast<int>(a.items.size()); ++i) {
+        ZIPENTRY entry = reader.Entry(i);
+        ZIPSTATUS result = UnzipItem(reader.h(), i, entry.name);
+        EXPECT_TRUE(kKnownCodes.count(result)) << a.items[i].name;
+    }
+    EXPECT_EQ(0, CountOutside(dir.Path(), L"base"));
+    EXPECT_EQ("1", testing_support::ReadBytes(base + L"\\evil1.txt"));
+    EXPECT_EQ("6", testing_support::ReadBytes(base + L"\\evil6.txt"));
+    EXPECT_EQ("9", testing_support::ReadBytes(base + L"\\evil9\\x.txt"));
+}
+
+} // namespace
