@@ -53,7 +53,7 @@ int main()
     RECT client;
     GetClientRect(progress, &client);
 
-    const int rounds = 5;
+    const int rounds = 9;
     double repaint = bench::BestOf(rounds, [&] {
         for (int i = 0; i < kCalls; ++i)
             progress.SetProgressPos(static_cast<double>(i) / kCalls);

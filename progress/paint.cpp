@@ -44,6 +44,7 @@ void CProgressMsgWnd::OnPaint()
     if (!m_bmpBuffer.GetSafeHandle()) {
         m_bmpBuffer.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
         HoldSelected(m_dcBuffer, paint, m_bmpBuffer);
+        m_dcBuffer.SelectObject(&m_Font);     // kept too: selecting a font costs ~20 us under Wine
         HoldSelected(m_dcTopRight, paint, m_bmpTopRight);
         HoldSelected(m_dcBottomLeft, paint, m_bmpBottomLeft);
     }
@@ -58,6 +59,13 @@ void CProgressMsgWnd::OnPaint()
 
 // The back buffer covers every pixel.
 int CProgressMsgWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+
+// OnPaint's buffer holds the font already; any other context gets it for the call.
+void CProgressMsgWnd::SelectFont(CDC& buffer, std::optional<fw::SelectGuard>& guard)
+{
+    if (buffer.GetCurrentObject(OBJ_FONT) != m_Font.GetSafeHandle())
+        guard.emplace(buffer, m_Font);
+}
 
 CRect CProgressMsgWnd::DrawBox(CDC& buffer, CRect area)
 {
@@ -92,7 +100,8 @@ void CProgressMsgWnd::Draw(CDC& buffer, CDC& topRight, CDC& bottomLeft)
     CPen frame(PS_SOLID, 1, m_clrFrame);
     buffer.SetBkMode(TRANSPARENT);
     fw::SelectGuard pen(buffer, frame);
-    fw::SelectGuard font(buffer, m_Font);
+    std::optional<fw::SelectGuard> font;
+    SelectFont(buffer, font);
     const int h = m_nBarHeight;
     CRect text = DrawBox(buffer, CRect(0, 0, m_rcBox.Width(), m_rcBox.Height() + h));
     DrawLines(buffer, text, text.top);
@@ -113,7 +122,8 @@ void CProgressMsgWnd::Draw2(CDC& buffer, CDC& topRight, CDC& bottomLeft)
     CPen frame(PS_SOLID, 1, m_clrFrame);
     buffer.SetBkMode(TRANSPARENT);
     fw::SelectGuard pen(buffer, frame);
-    fw::SelectGuard font(buffer, m_Font);
+    std::optional<fw::SelectGuard> font;
+    SelectFont(buffer, font);
     CRect text = DrawBox(buffer, CRect(0, 0, m_rcBox.Width(), m_rcBox.Height()));
     int total = 0;
     for (INT_PTR i = 0; i < m_LineSizes.GetSize(); ++i)

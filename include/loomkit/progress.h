@@ -11,6 +11,8 @@
 #include <framework/geometry.h>
 #include <framework/wnd.h>
 
+#include <optional>
+
 class LOOMKIT_API IStatusBar {};
 
 // What long operations report their progress to. The slot order is part of the interface.
@@ -102,4 +104,5 @@ private:
     // The message lines from row y down, each centred in the text area's width.
     void DrawLines(CDC& buffer, const CRect& text, int y);
     void DrawCorners(CDC& buffer, CDC& topRight, CDC& bottomLeft);
+    void SelectFont(CDC& buffer, std::optional<fw::SelectGuard>& guard);
 };
