@@ -21,23 +21,44 @@ using namespace binary;
 constexpr wchar_t kReader[] = L"INIBinaryLoadData()";
 constexpr wchar_t kReaderMember[] = L"CINIFile::LoadBinaryData()";
 
-// Hands out the file's bytes in order and never past their end.
+// Hands out the file's bytes in order through a window, never past the end of what was read.
+// The window holds the largest piece a record asks for at once (65535 elements of 4 bytes).
 class RecordCursor {
 public:
-    RecordCursor(const unsigned char* begin, const unsigned char* end) : m_next(begin), m_end(end) {}
+    static constexpr size_t kWindowBytes = 512 * 1024;
+
+    RecordCursor(FILE* stream, unsigned char* window) : m_stream(stream), m_window(window) {}
 
     const unsigned char* Take(size_t bytes)
     {
-        if (static_cast<size_t>(m_end - m_next) < bytes)
+        if (m_end - m_next < bytes && !Refill(bytes))
             return nullptr;
-        const unsigned char* taken = m_next;
+        const unsigned char* taken = m_window + m_next;
         m_next += bytes;
         return taken;
     }
 
 private:
-    const unsigned char* m_next;
-    const unsigned char* m_end;
+    bool Refill(size_t bytes)
+    {
+        if (bytes > kWindowBytes)
+            return false;
+        std::memmove(m_window, m_window + m_next, m_end - m_next);
+        m_end -= m_next;
+        m_next = 0;
+        while (m_end < bytes) {
+            size_t got = std::fread(m_window + m_end, 1, kWindowBytes - m_end, m_stream);
+            if (got == 0)
+                return false;
+            m_end += got;
+        }
+        return true;
+    }
+
+    FILE* m_stream;
+    unsigned char* m_window;
+    size_t m_next = 0;      // unread bytes are [m_next, m_end)
+    size_t m_end = 0;
 };
 
 int Truncated()
@@ -46,8 +67,9 @@ int Truncated()
     return 0;
 }
 
-// A name of 1 to 127 bytes, cut at a zero byte as the tree keeps names; false when none is left.
-bool TakeName(RecordCursor& cursor, size_t length, char* name, bool* truncated)
+// A name of 1 to 127 bytes, cut at a zero byte as the tree keeps names, copied zero-terminated;
+// false when none is left.
+bool TakeName(RecordCursor& cursor, size_t length, char* name, size_t* nameLength, bool* truncated)
 {
     *truncated = false;
     if (length == 0 || length > kMaxNameBytes)
@@ -57,9 +79,14 @@ bool TakeName(RecordCursor& cursor, size_t length, char* name, bool* truncated)
         *truncated = true;
         return false;
     }
-    std::memcpy(name, bytes, length);
-    name[length] = '\0';
-    return name[0] != '\0';
+    size_t kept = 0;
+    while (kept < length && bytes[kept] != 0) {
+        name[kept] = static_cast<char>(bytes[kept]);
+        ++kept;
+    }
+    name[kept] = '\0';
+    *nameLength = kept;
+    return kept > 0;
 }
 
 int ReadValue(SINIFilePool& file, RecordCursor& cursor)
@@ -69,8 +96,9 @@ int ReadValue(SINIFilePool& file, RecordCursor& cursor)
         return Truncated();
     int type = head[0];
     char name[kMaxNameBytes + 1];
+    size_t length = 0;
     bool truncated = false;
-    if (!TakeName(cursor, head[1], name, &truncated)) {
+    if (!TakeName(cursor, head[1], name, &length, &truncated)) {
         if (truncated)
             return Truncated();
         Fail(kReader, L"Corrupted value name!");
@@ -90,7 +118,7 @@ int ReadValue(SINIFilePool& file, RecordCursor& cursor)
     if (data == nullptr)
         return Truncated();
     // A count of 0 cannot come from the writer; it is stored as one zero element.
-    if (!AddValue(file, name, type, 0, count, data, dataBytes)) {
+    if (!AddValue(file, name, length, NameHash(name, length), type, 0, count, data, dataBytes)) {
         Fail(kReader, reason::kAddFailed);
         return 0;
     }
@@ -103,8 +131,9 @@ int ReadSection(SINIFilePool& file, RecordCursor& cursor)
     if (lengthByte == nullptr)
         return Truncated();
     char name[kMaxNameBytes + 1];
+    size_t length = 0;
     bool truncated = false;
-    if (!TakeName(cursor, lengthByte[0], name, &truncated)) {
+    if (!TakeName(cursor, lengthByte[0], name, &length, &truncated)) {
         if (truncated)
             return Truncated();
         Fail(kReaderMember, L"invalid section name found in Binary INI file!");
@@ -118,6 +147,7 @@ int ReadSection(SINIFilePool& file, RecordCursor& cursor)
     if (countBytes == nullptr)
         return Truncated();
     unsigned values = ReadBe16(countBytes);
+    ReserveValues(*file.currentSection, values);
     for (unsigned i = 0; i < values; ++i)
         if (!ReadValue(file, cursor))
             return 0;
@@ -161,14 +191,12 @@ int INIBinaryLoadData(SINIFilePool* file, FILE* stream)
         file->reserved[i] = ReadBe16(header + kReservedWordsOffset + 2 * i);
     unsigned sections = ReadBe16(header + kSectionCountOffset);
 
-    size_t bodyBytes = static_cast<size_t>(fileBytes) - kHeaderBytes;
-    std::unique_ptr<unsigned char[]> body(new (std::nothrow) unsigned char[bodyBytes > 0 ? bodyBytes : 1]);
-    if (body == nullptr) {
-        Fail(kReader, L"Could not allocate <%iBytes> of memory, load failed!", static_cast<int>(bodyBytes));
+    std::unique_ptr<unsigned char[]> window(new (std::nothrow) unsigned char[RecordCursor::kWindowBytes]);
+    if (window == nullptr) {
+        Fail(kReader, L"Could not allocate <%iBytes> of memory, load failed!", static_cast<int>(RecordCursor::kWindowBytes));
         return 0;
     }
-    size_t got = std::fread(body.get(), 1, bodyBytes, stream);
-    RecordCursor cursor(body.get(), body.get() + got);
+    RecordCursor cursor(stream, window.get());
     for (unsigned i = 0; i < sections; ++i)
         if (!ReadSection(*file, cursor))
             return 0;

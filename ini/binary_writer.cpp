@@ -79,21 +79,21 @@ int INIBinarySaveData(const SINIFilePool* file, FILE* stream)
         WriteBe16(header + kReservedWordsOffset + 2 * i, file->reserved[i]);
     WriteBe16(header + kSectionCountOffset, static_cast<uint16_t>(file->sectionCount));
 
-    auto out = std::make_unique<OutputBuffer>(stream);
-    out->Put(header, sizeof header);
+    OutputBuffer output(stream);
+    output.Put(header, sizeof header);
     unsigned char field[2];
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {
-        out->Put(static_cast<char>(section->nameLength));
-        out->Put(section->Name(), section->nameLength);
+        output.Put(static_cast<char>(section->nameLength));
+        output.Put(section->Name(), section->nameLength);
         WriteBe16(field, static_cast<uint16_t>(section->valueCount));
-        out->Put(field, 2);
+        output.Put(field, 2);
         for (const SINIValueNode* value = section->firstValue; value != nullptr; value = value->next) {
-            out->Put(static_cast<char>(value->type));
-            out->Put(static_cast<char>(value->nameLength));
-            out->Put(value->Name(), value->nameLength);
+            output.Put(static_cast<char>(value->type));
+            output.Put(static_cast<char>(value->nameLength));
+            output.Put(value->Name(), value->nameLength);
             WriteBe16(field, static_cast<uint16_t>(value->count));
-            out->Put(field, 2);
-            out->Put(const_cast<SINIValueNode*>(value)->Data(), static_cast<size_t>(value->count) * ElementSize(value->type));
+            output.Put(field, 2);
+            output.Put(const_cast<SINIValueNode*>(value)->Data(), static_cast<size_t>(value->count) * ElementSize(value->type));
         }
     }
     return 1;

@@ -2,8 +2,68 @@
 #include "ini/block_pool.h"
 
 #include <cstdlib>
+#include <mutex>
 
 namespace ini {
+
+namespace {
+
+// Chunks a released tree gives back are kept for the next tree, up to a bound: a fresh page
+// costs a fault of several microseconds under Wine, more than reading the bytes it will hold.
+class ChunkCache {
+public:
+    static constexpr size_t kRetainedChunks = 256;  // 64 MiB of 256 KiB chunks
+
+    ~ChunkCache()
+    {
+        while (m_free != nullptr) {
+            void* next = *static_cast<void**>(m_free);
+            std::free(m_free);
+            m_free = next;
+        }
+    }
+
+    void* Take(size_t bytes)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_free != nullptr) {
+                void* chunk = m_free;
+                m_free = *static_cast<void**>(chunk);
+                --m_count;
+                return chunk;
+            }
+        }
+        return std::malloc(bytes);
+    }
+
+    void Give(void* chunk)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_count < kRetainedChunks) {
+                *static_cast<void**>(chunk) = m_free;
+                m_free = chunk;
+                ++m_count;
+                return;
+            }
+        }
+        std::free(chunk);
+    }
+
+private:
+    std::mutex m_lock;
+    void* m_free = nullptr;
+    size_t m_count = 0;
+};
+
+ChunkCache& Cache()
+{
+    static ChunkCache cache;
+    return cache;
+}
+
+} // namespace
 
 BlockPool::~BlockPool()
 {
@@ -22,7 +82,7 @@ void* BlockPool::Allocate(size_t bytes)
         return block;
     }
     if (static_cast<size_t>(m_end - m_cursor) < rounded) {
-        Chunk* chunk = static_cast<Chunk*>(std::malloc(kChunkBytes));
+        Chunk* chunk = static_cast<Chunk*>(Cache().Take(kChunkBytes));
         if (chunk == nullptr)
             return nullptr;
         chunk->next = m_chunks;
@@ -54,7 +114,7 @@ void BlockPool::ReleaseChunks()
 {
     while (m_chunks != nullptr) {
         Chunk* next = m_chunks->next;
-        std::free(m_chunks);
+        Cache().Give(m_chunks);
         m_chunks = next;
     }
     for (FreeBlock*& list : m_free)

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace ini {
 
@@ -14,12 +15,39 @@ inline unsigned char FoldAscii(unsigned char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
+// Folds the ASCII capitals among eight bytes at once: a byte gets 0x20 added where its value
+// lies in 'A'..'Z' (the sums below cannot carry into the next byte).
+inline uint64_t FoldAsciiWord(uint64_t bytes)
+{
+    const uint64_t ones = 0x0101010101010101ull;
+    uint64_t low7 = bytes & (0x7F * ones);
+    uint64_t atLeastA = low7 + (0x80 - 'A') * ones;
+    uint64_t beyondZ = low7 + (0x80 - 'Z' - 1) * ones;
+    uint64_t capitals = atLeastA & ~beyondZ & ~bytes & (0x80 * ones);
+    return bytes | (capitals >> 2);
+}
+
+// A hash of the folded name, eight bytes at a time.
 inline uint32_t NameHash(const char* name, size_t length)
 {
-    uint32_t hash = 2166136261u;   // FNV-1a over the folded bytes
-    for (size_t i = 0; i < length; ++i)
-        hash = (hash ^ FoldAscii(static_cast<unsigned char>(name[i]))) * 16777619u;
-    return hash;
+    const uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = (length + 1) * kMultiplier;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, name + i, 8);
+        hash = (hash ^ FoldAsciiWord(word)) * kMultiplier;
+        hash ^= hash >> 32;
+    }
+    if (i < length) {
+        uint64_t word = 0;
+        for (size_t k = 0; i + k < length; ++k)
+            word |= static_cast<uint64_t>(static_cast<unsigned char>(name[i + k])) << (8 * k);
+        hash = (hash ^ FoldAsciiWord(word)) * kMultiplier;
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
 inline bool NamesEqual(const char* a, size_t aLength, const char* b, size_t bLength)

@@ -5,6 +5,7 @@
 #include "ini/tree.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace ini {
 
@@ -14,10 +15,15 @@ constexpr size_t kWholeBlock = static_cast<size_t>(-1);
 // SectionAdd from its name check on.
 int AddSection(SINIFilePool& file, const char* name);
 
-// ValueAdd from its current-section check on. `count` is the record's count (normalised here);
-// at most `dataBytes` bytes are copied from `data`, the rest of the block stays zero.
-int AddValue(SINIFilePool& file, const char* name, int type, int format, int count, const void* data,
-             size_t dataBytes);
+// ValueAdd from its current-section check on, for a zero-terminated name of `length` (at most
+// kMaxNameLength) characters whose NameHash is `hash`. `count` is the record's count (normalised
+// here); at most `dataBytes` bytes are copied from `data`, the rest of the block stays zero.
+int AddValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash, int type, int format, int count,
+             const void* data, size_t dataBytes);
+
+// AddValue for a name the current section is known not to hold (the reader looked it up).
+int AddNewValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash, int type, int format, int count,
+                const void* data, size_t dataBytes);
 
 // ValueReplace from its current-section check on.
 int ReplaceValue(SINIFilePool& file, const char* lookupName, const char* name, int type, int format, int count,

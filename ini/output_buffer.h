@@ -4,26 +4,28 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace ini {
 
 class OutputBuffer {
 public:
-    explicit OutputBuffer(FILE* stream) : m_stream(stream) {}
+    explicit OutputBuffer(FILE* stream) : m_stream(stream), m_buffer(new (std::nothrow) char[kBufferBytes]) {}
     ~OutputBuffer() { Flush(); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void Put(const void* bytes, size_t length)
     {
-        if (m_used + length > sizeof m_buffer) {
+        if (m_used + length > kBufferBytes || m_buffer == nullptr) {
             Flush();
-            if (length > sizeof m_buffer) {
+            if (length > kBufferBytes || m_buffer == nullptr) {    // unbuffered when memory is short
                 std::fwrite(bytes, 1, length, m_stream);
                 return;
             }
         }
-        std::memcpy(m_buffer + m_used, bytes, length);
+        std::memcpy(m_buffer.get() + m_used, bytes, length);
         m_used += length;
     }
     void Put(char c) { Put(&c, 1); }
@@ -31,13 +33,15 @@ public:
     void Flush()
     {
         if (m_used > 0)
-            std::fwrite(m_buffer, 1, m_used, m_stream);
+            std::fwrite(m_buffer.get(), 1, m_used, m_stream);
         m_used = 0;
     }
 
 private:
+    static constexpr size_t kBufferBytes = 64 * 1024;
+
     FILE* m_stream;
-    char m_buffer[64 * 1024];
+    std::unique_ptr<char[]> m_buffer;
     size_t m_used = 0;
 };
 

@@ -32,11 +32,12 @@ int AddSection(SINIFilePool& file, const char* name)
         Fail(kOperation, reason::kInvalidName);
         return 0;
     }
-    if (FindSection(file, name, length) != nullptr) {
+    uint32_t hash = NameHash(name, length);
+    if (FindSection(file, name, length, hash) != nullptr) {
         Fail(kOperation, L"The section <%hs> already exists in this INI file!", name);
         return 0;
     }
-    if (AppendSection(file, name, length) == nullptr) {
+    if (AppendSection(file, name, length, hash) == nullptr) {
         Fail(kOperation, L"Could not allocate opSection instance memory of SINISectionPool!");
         return 0;
     }
@@ -70,7 +71,7 @@ int CINIFile::SectionClean(const char* name)
         Fail(kOperation, reason::kNoSections);
         return 0;
     }
-    SINISectionPool* section = FindSection(*m_pFilePool, name, length);
+    SINISectionPool* section = FindSection(*m_pFilePool, name, length, NameHash(name, length));
     if (section == nullptr) {
         Fail(kOperation, L"The section <%hs> doesn't exists in this INI file!", name);
         return 0;
@@ -91,7 +92,7 @@ int CINIFile::SectionExists(const char* name)
         Fail(kOperation, reason::kInvalidName);
         return 0;
     }
-    return FindSection(*m_pFilePool, name, length) != nullptr ? 1 : 0;
+    return FindSection(*m_pFilePool, name, length, NameHash(name, length)) != nullptr ? 1 : 0;
 }
 
 int CINIFile::SectionFirst()
@@ -176,7 +177,7 @@ int CINIFile::SectionGoto(const char* name)
         Fail(kOperation, reason::kNoSections);
         return 0;
     }
-    SINISectionPool* section = FindSection(*m_pFilePool, name, length);
+    SINISectionPool* section = FindSection(*m_pFilePool, name, length, NameHash(name, length));
     if (section == nullptr) {
         Fail(kOperation, L"Section <%hs> in this INI file does not exist!", name);
         return 0;
@@ -236,7 +237,7 @@ int CINIFile::SectionRemove(const char* name)
         Fail(kOperation, reason::kNoSection);
         return 0;
     }
-    SINISectionPool* section = FindSection(*m_pFilePool, name, length);
+    SINISectionPool* section = FindSection(*m_pFilePool, name, length, NameHash(name, length));
     if (section == nullptr) {
         Fail(kOperation, L"section <%hs> does not exist in this INI file!", name);
         return 0;

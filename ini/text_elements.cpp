@@ -11,15 +11,29 @@ namespace {
 
 enum class Conversion { kDone, kIncomplete, kTooLarge };
 
-using CharTest = bool (*)(char);
 using Converter = Conversion (*)(Slice digits, uint32_t* bits);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDecimalChar(char c) { return c == '-' || IsDigit(c); }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsHexChar(char c) { return c == '-' || IsHexDigit(c); }
-bool IsBinaryDigit(char c) { return c == '0' || c == '1'; }
-bool IsRealChar(char c) { return c == '-' || c == '.' || IsDigit(c); }
+
+// The element character sets, one bit each, looked up by byte.
+enum CharSet : uint8_t { kDecimalSet = 1, kHexadecimalSet = 2, kBinarySet = 4, kRealSet = 8 };
+
+struct CharSetTable {
+    uint8_t sets[256] = {};
+    constexpr CharSetTable()
+    {
+        for (int c = '0'; c <= '9'; ++c)
+            sets[c] = kDecimalSet | kHexadecimalSet | kRealSet;
+        for (int c = 'a'; c <= 'f'; ++c)
+            sets[c] = sets[c - 'a' + 'A'] = kHexadecimalSet;
+        sets['0'] |= kBinarySet;
+        sets['1'] |= kBinarySet;
+        sets['-'] = kDecimalSet | kHexadecimalSet | kRealSet;
+        sets['.'] = kRealSet;
+    }
+};
+constexpr CharSetTable kCharSets;
 
 // As "%i" reads it: optional minus, digits; a leading 0 makes the number octal.
 Conversion ConvertDecimal(Slice s, uint32_t* bits)
@@ -112,7 +126,7 @@ struct NumericKind {
     const wchar_t* incomplete;
     const wchar_t* unexpected;
     const wchar_t* tooLarge;
-    CharTest allowed;
+    CharSet allowed;
     size_t maxLength;               // after the marker
     bool loneStopIncomplete;        // a single full stop is no number
     int type;
@@ -121,18 +135,18 @@ struct NumericKind {
 
 const NumericKind kDecimal = {
     '\0', nullptr, L"Invalid or incomplete decimal value!", L"Unexpected decimal symbol <0x%x><'%hc'>!",
-    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", IsDecimalChar, 10, false, 1, ConvertDecimal};
+    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", kDecimalSet, 10, false, 1, ConvertDecimal};
 const NumericKind kHexadecimal = {
     '$', L"Errornous, invalid or incomplete hexadecimal symbol <0x%x><'%hc'>!",
     L"Invalid or incomplete hexadecimal value!", L"Unexpected hexadecimal symbol <0x%x><'%hc'>!",
-    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", IsHexChar, 9, false, 1, ConvertHexadecimal};
+    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", kHexadecimalSet, 9, false, 1, ConvertHexadecimal};
 const NumericKind kBinary = {
     '%', L"Errornous, invalid or incomplete binary symbol <0x%x><'%hc'>!", L"Invalid or incomplete binary value!",
     L"Unexpected binary symbol <0x%x><'%hc'>!", L"Binary number too large!  Legal limit -- 32bits / 2^32.",
-    IsBinaryDigit, 32, false, 1, ConvertBinary};
+    kBinarySet, 32, false, 1, ConvertBinary};
 const NumericKind kReal = {
     '\0', nullptr, L"Invalid or incomplete real value!", L"Unexpected real symbol <0x%x><'%hc'>!",
-    L"Real number too large!  Legal limit -- 32bits / 2^32.", IsRealChar, 14, true, 3, ConvertReal};
+    L"Real number too large!  Legal limit -- 32bits / 2^32.", kRealSet, 14, true, 3, ConvertReal};
 
 const NumericKind* NumericKindOf(ValueKind kind)
 {
@@ -163,7 +177,7 @@ bool ParseNumber(const NumericKind& kind, Slice element, uint32_t* bits, Element
     if (element.length == 0 || (kind.loneStopIncomplete && element.length == 1 && element[0] == '.'))
         return Reject(fault, kind.incomplete);
     for (size_t i = 0; i < element.length; ++i)
-        if (!kind.allowed(element[i]))
+        if (!(kCharSets.sets[static_cast<unsigned char>(element[i])] & kind.allowed))
             return Reject(fault, kind.unexpected, SymbolCode(element[i]), SymbolChar(element[i]));
     if (element.length > kind.maxLength)
         return Reject(fault, kind.tooLarge);
@@ -214,8 +228,10 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
     size_t count = 0;
     size_t start = 0;
     for (;;) {
-        const char* comma = static_cast<const char*>(std::memchr(value.text + start, ',', value.length - start));
-        size_t stop = comma ? static_cast<size_t>(comma - value.text) : value.length;
+        size_t stop = start;
+        while (stop < value.length && value[stop] != ',')
+            ++stop;
+        bool last = stop == value.length;
         Slice element{value.text + start, stop - start};
         StripBlanks(element);
         bool good = numeric ? ParseNumber(*numeric, element, &buffer.words[count], fault)
@@ -223,7 +239,7 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
         if (!good)
             return false;
         ++count;
-        if (comma == nullptr)
+        if (last)
             break;
         start = stop + 1;
     }

@@ -6,28 +6,39 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 namespace ini {
 
 // Longest line: one less than the 16384-byte line buffer of the format.
 constexpr size_t kMaxLineLength = 16383;
 
+// Where a line's first '=' and last ';' stand, noted while its end is looked for, so that the
+// reader's steps need not scan for them again; kNone when the line has none.
+struct LineMarks {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t firstEquals = kNone;
+    size_t lastSemicolon = kNone;
+};
+
 class LineReader {
 public:
     enum class Result { kLine, kEnd, kTooLong };
 
     explicit LineReader(FILE* stream);
+    // false when the read buffer could not be had.
+    bool Ready() const { return m_buffer != nullptr; }
 
     // The next line without its line end; valid until the next call.
-    Result Next(const char** line, size_t* length);
+    Result Next(const char** line, size_t* length, LineMarks* marks);
 
 private:
     bool Fill();            // reads more after what is unread; false at the end of the stream
     bool Available(size_t bytes);
 
     FILE* m_stream;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_capacity;
     size_t m_begin = 0;     // unread bytes are [m_begin, m_end)
     size_t m_end = 0;
     bool m_atEnd = false;

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace ini {
 
@@ -26,6 +27,15 @@ bool IsSectionNameChar(char c)
            std::strchr("_-&!(){}+.", c) != nullptr;
 }
 
+// Values are short: a plain scan beats a call into the C runtime.
+bool Contains(Slice s, char c)
+{
+    for (size_t i = 0; i < s.length; ++i)
+        if (s[i] == c)
+            return true;
+    return false;
+}
+
 bool IsBinaryValueChar(char c)
 {
     return c == ' ' || c == '\t' || c == '0' || c == '1' || c == ',' || c == '%';
@@ -36,7 +46,7 @@ class SourceLine {
 public:
     explicit SourceLine(SINIFilePool& file) : m_file(file) {}
 
-    void Process(Slice line);
+    void Process(Slice line, const LineMarks& marks);
     void NextLine() { ++m_line; }
     int Errors() const { return m_errors; }
     int Warnings() const { return m_warnings; }
@@ -50,7 +60,7 @@ private:
     }
 
     void ProcessSection(Slice line);
-    bool CutComment(Slice& value);
+    bool CutComment(Slice& value, size_t lastSemicolon);
     ValueKind Classify(Slice value);
     bool CheckValue(ValueKind kind, Slice& value);
     void Store(ValueKind kind, Slice value);
@@ -59,6 +69,7 @@ private:
     {
         std::memcpy(buffer, s.text, s.length);
         buffer[s.length] = '\0';
+        m_nameLength = s.length;
         return buffer;
     }
 
@@ -67,11 +78,13 @@ private:
     int m_errors = 0;
     int m_warnings = 0;     // no step warns; the summary shows the count all the same
     char m_name[kMaxLineLength + 1];
+    size_t m_nameLength = 0;
     ElementBuffer m_elements;
 };
 
-void SourceLine::Process(Slice line)
+void SourceLine::Process(Slice line, const LineMarks& marks)
 {
+    const char* raw = line.text;
     if (line.length == 0 || !StripBlanks(line))
         return;
     if (line[0] == '[') {
@@ -80,25 +93,28 @@ void SourceLine::Process(Slice line)
     }
     if (line[0] == ';')
         return;
-    const char* equals = static_cast<const char*>(std::memchr(line.text, '=', line.length));
-    if (line.length <= 2 || equals == nullptr) {
+    // '=' and ';' are not blanks, so the marks lie inside the stripped line.
+    size_t lead = static_cast<size_t>(line.text - raw);
+    size_t split = marks.firstEquals == LineMarks::kNone ? line.length : marks.firstEquals - lead;
+    if (line.length <= 2 || split == line.length) {
         Error(L"Syntax error.");
         return;
     }
-    size_t split = static_cast<size_t>(equals - line.text);
     if (split == 0) {
         Error(L"Unexpected symbol <0x%x><'%hc'>.", SymbolCode('='), SymbolChar('='));
         return;
     }
     Slice name{line.text, split};
-    Slice value{equals + 1, line.length - split - 1};
+    Slice value{line.text + split + 1, line.length - split - 1};
     if (value.length == 0) {
         Error(L"No value given!");
         return;
     }
     StripBlanks(name);
     StripBlanks(value);
-    if (!CutComment(value))
+    size_t valueStart = static_cast<size_t>(value.text - raw);
+    bool semicolon = marks.lastSemicolon != LineMarks::kNone && marks.lastSemicolon >= valueStart;
+    if (!CutComment(value, semicolon ? marks.lastSemicolon - valueStart : LineMarks::kNone))
         return;
     ValueKind kind = Classify(value);
     if (kind == 0 || !CheckValue(kind, value))
@@ -138,7 +154,7 @@ void SourceLine::ProcessSection(Slice line)
     Slice name{line.text + 1, line.length - 2};
     StripBlanks(name);
     const char* terminated = Terminated(name, m_name);
-    if (SINISectionPool* existing = FindSection(m_file, name.text, name.length)) {
+    if (SINISectionPool* existing = FindSection(m_file, name.text, name.length, NameHash(name.text, name.length))) {
         m_file.currentSection = existing;
         return;
     }
@@ -150,9 +166,12 @@ void SourceLine::ProcessSection(Slice line)
 
 // Cuts trailing comments, last semicolon first, until none is left or the value ends in a quote
 // (its last character that is not a blank): then the semicolon stands inside a quoted text.
-bool SourceLine::CutComment(Slice& value)
+// `lastSemicolon` is the index of the value's last semicolon, already known, or kNone.
+bool SourceLine::CutComment(Slice& value, size_t lastSemicolon)
 {
-    size_t semicolon = value.length;
+    if (lastSemicolon == LineMarks::kNone)
+        return true;
+    size_t semicolon = lastSemicolon + 1;
     for (;;) {
         while (semicolon > 0 && value[semicolon - 1] != ';')
             --semicolon;
@@ -184,7 +203,7 @@ ValueKind SourceLine::Classify(Slice value)
     default: break;
     }
     if (first == '-' || (first >= '0' && first <= '9'))
-        return std::memchr(value.text, '.', value.length) ? kKindReal : kKindDecimal;
+        return Contains(value, '.') ? kKindReal : kKindDecimal;
     Error(L"Errornous, incomplete or incompatible value!");
     return static_cast<ValueKind>(0);
 }
@@ -238,16 +257,16 @@ void SourceLine::Store(ValueKind kind, Slice value)
         Error(fault.reason, fault.first, fault.second);
         return;
     }
-    const wchar_t* operation = StoreOperationName(kind);
     SINISectionPool* section = m_file.currentSection;
-    size_t nameLength = std::strlen(m_name);
-    if (section != nullptr && FindValue(*section, m_name, nameLength) != nullptr) {
+    size_t nameLength = m_nameLength;
+    uint32_t hash = NameHash(m_name, nameLength);
+    if (section != nullptr && FindValue(*section, m_name, nameLength, hash) != nullptr) {
         if (!ReplaceValue(m_file, m_name, m_name, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
-            Fail(operation, kind == kKindBinary ? L"ValueReplace() failed!" : L"CINIFile::ValueReplace() failed!");
+            Fail(StoreOperationName(kind), kind == kKindBinary ? L"ValueReplace() failed!" : L"CINIFile::ValueReplace() failed!");
         return;
     }
-    if (!AddValue(m_file, m_name, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
-        Fail(operation, reason::kAddFailed);
+    if (!AddNewValue(m_file, m_name, nameLength, hash, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
+        Fail(StoreOperationName(kind), reason::kAddFailed);
 }
 
 } // namespace
@@ -258,19 +277,24 @@ int INISourceLoadData(SINIFilePool* file, FILE* stream)
         Fail(L"INISourceLoadData()", reason::kInvalidParams);
         return 0;
     }
-    auto line = std::make_unique<SourceLine>(*file);
+    std::unique_ptr<SourceLine> line(new (std::nothrow) SourceLine(*file));
     LineReader reader(stream);
+    if (line == nullptr || !reader.Ready()) {
+        Fail(L"INISourceLoadData()", L"Could not allocate memory for the line buffers!");
+        return 0;
+    }
     for (;;) {
         const char* text = nullptr;
         size_t length = 0;
-        LineReader::Result result = reader.Next(&text, &length);
+        LineMarks marks;
+        LineReader::Result result = reader.Next(&text, &length, &marks);
         if (result == LineReader::Result::kTooLong) {
             Fail(L"INIStringReadLine", L"File line is larger than the arguement string length, failed!");
             break;
         }
         if (result == LineReader::Result::kEnd)
             break;
-        line->Process(Slice{text, length});
+        line->Process(Slice{text, length}, marks);
         line->NextLine();
     }
     Notice(L"\nLoaded INI file - Errors <%3.4i> Warnings <%3.4i>.", line->Errors(), line->Warnings());

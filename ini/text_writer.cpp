@@ -111,17 +111,17 @@ int INISourceSaveData(const SINIFilePool* file, FILE* stream)
         Fail(L"INISourceSaveData()", reason::kInvalidParams);
         return 0;
     }
-    auto out = std::make_unique<OutputBuffer>(stream);
-    out->Put("\n\n", 2);
+    OutputBuffer output(stream);
+    output.Put("\n\n", 2);
     char count[16];
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {
-        out->Put("\n[", 2);
-        out->Put(section->Name(), section->nameLength);
-        out->Put("] ;<", 4);
-        out->Put(count, FormatUnsigned(section->valueCount, 10, count));
-        out->Put("> Values\n", 9);
+        output.Put("\n[", 2);
+        output.Put(section->Name(), section->nameLength);
+        output.Put("] ;<", 4);
+        output.Put(count, FormatUnsigned(section->valueCount, 10, count));
+        output.Put("> Values\n", 9);
         for (const SINIValueNode* value = section->firstValue; value != nullptr; value = value->next)
-            WriteValue(*out, *value);
+            WriteValue(output, *value);
     }
     return 1;
 }

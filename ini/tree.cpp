@@ -35,15 +35,53 @@ void IndexAppended(NameIndex<Node>& index, Node* first, Node* appended, size_t c
 }
 
 template <class Node>
-Node* Lookup(const NameIndex<Node>& index, Node* first, const char* name, size_t length)
+Node* Lookup(const NameIndex<Node>& index, Node* first, const char* name, size_t length, uint32_t hash)
 {
-    uint32_t hash = NameHash(name, length);
     if (index.Active())
         return index.Find(name, length, hash);
     for (Node* node = first; node != nullptr; node = node->next)
         if (node->hash == hash && NamesEqual(node->Name(), node->nameLength, name, length))
             return node;
     return nullptr;
+}
+
+// Copies of a few bytes, the usual size of names and elements, without a call into the C
+// runtime; overlapping word moves cover every length up to 16.
+void CopyBytes(unsigned char* to, const void* fromBytes, size_t count)
+{
+    const unsigned char* from = static_cast<const unsigned char*>(fromBytes);
+    if (count > 16) {
+        std::memcpy(to, from, count);
+    } else if (count >= 8) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + count - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + count - 4, &tail, 4);
+    } else {
+        if (count > 0)
+            to[0] = from[0];
+        if (count > 1)
+            to[1] = from[1];
+        if (count > 2)
+            to[2] = from[2];
+    }
+}
+
+void ZeroBytes(unsigned char* to, size_t count)
+{
+    if (count > 16) {
+        std::memset(to, 0, count);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i)
+        to[i] = 0;
 }
 
 void FreeValueRecord(SINIFilePool& file, SINIValueNode* value)
@@ -71,23 +109,23 @@ size_t BlockBytes(int type, int count)
     return static_cast<size_t>(count) * static_cast<size_t>(ElementSize(type)) + (type == 5 ? 1 : 0);
 }
 
-SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length)
+SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length, uint32_t hash)
 {
-    return Lookup(file.sectionIndex, file.firstSection, name, length);
+    return Lookup(file.sectionIndex, file.firstSection, name, length, hash);
 }
 
-SINIValueNode* FindValue(const SINISectionPool& section, const char* name, size_t length)
+SINIValueNode* FindValue(const SINISectionPool& section, const char* name, size_t length, uint32_t hash)
 {
-    return Lookup(section.valueIndex, section.firstValue, name, length);
+    return Lookup(section.valueIndex, section.firstValue, name, length, hash);
 }
 
-SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t length)
+SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t length, uint32_t hash)
 {
     void* memory = file.blocks.Allocate(SectionRecordBytes(length));
     if (memory == nullptr)
         return nullptr;
     SINISectionPool* section = new (memory) SINISectionPool{};
-    section->hash = NameHash(name, length);
+    section->hash = hash;
     section->nameLength = static_cast<uint16_t>(length);
     char* stored = reinterpret_cast<char*>(section + 1);
     std::memcpy(stored, name, length);
@@ -131,7 +169,7 @@ void RemoveAllSections(SINIFilePool& file)
 }
 
 SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const char* name, size_t length,
-                           int type, int format, int count, const void* data, size_t copyBytes)
+                           uint32_t hash, int type, int format, int count, const void* data, size_t copyBytes)
 {
     size_t blockBytes = BlockBytes(type, count);
     void* memory = file.blocks.Allocate(ValueRecordBytes(type, count, length));
@@ -140,17 +178,17 @@ SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const c
     SINIValueNode* value = static_cast<SINIValueNode*>(memory);
     value->next = nullptr;
     value->prev = section.lastValue;
-    value->hash = NameHash(name, length);
+    value->hash = hash;
     value->count = count;
     value->format = format;
     value->nameLength = static_cast<uint16_t>(length);
     value->type = static_cast<uint8_t>(type);
     value->unused = 0;
     unsigned char* block = value->Data();
-    std::memcpy(block, data, copyBytes);
-    std::memset(block + copyBytes, 0, blockBytes - copyBytes);
-    char* stored = reinterpret_cast<char*>(block + blockBytes);
-    std::memcpy(stored, name, length);
+    CopyBytes(block, data, copyBytes);
+    ZeroBytes(block + copyBytes, blockBytes - copyBytes);
+    unsigned char* stored = block + blockBytes;
+    CopyBytes(stored, name, length);
     stored[length] = '\0';
 
     if (section.lastValue != nullptr)
@@ -162,6 +200,11 @@ SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const c
     IndexAppended(section.valueIndex, section.firstValue, value, section.valueCount);
     section.currentValue = value;
     return value;
+}
+
+void ReserveValues(SINISectionPool& section, size_t count)
+{
+    section.valueIndex.Reserve(count);
 }
 
 void RemoveValue(SINIFilePool& file, SINISectionPool& section, SINIValueNode* value)

@@ -71,11 +71,12 @@ struct SINIFilePool {
 
 namespace ini {
 
-SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length);
-SINIValueNode* FindValue(const SINISectionPool& section, const char* name, size_t length);
+// `hash` is always NameHash(name, length), computed once by the caller.
+SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length, uint32_t hash);
+SINIValueNode* FindValue(const SINISectionPool& section, const char* name, size_t length, uint32_t hash);
 
 // Appends a section and makes it current; nullptr when memory is short.
-SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t length);
+SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t length, uint32_t hash);
 // Unlinks and frees a section with its values; its successor becomes current when it was.
 void RemoveSection(SINIFilePool& file, SINISectionPool* section);
 // Removes every section; the file keeps its header words.
@@ -85,7 +86,9 @@ void RemoveAllSections(SINIFilePool& file);
 // the section's current value. The block is zero-filled, then `copyBytes` bytes of `data` are
 // copied into it. nullptr when memory is short.
 SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const char* name, size_t length,
-                           int type, int format, int count, const void* data, size_t copyBytes);
+                           uint32_t hash, int type, int format, int count, const void* data, size_t copyBytes);
+// Prepares an empty section for `count` values about to be appended.
+void ReserveValues(SINISectionPool& section, size_t count);
 // Unlinks and frees a value; its successor becomes the current value when it was.
 void RemoveValue(SINIFilePool& file, SINISectionPool& section, SINIValueNode* value);
 void RemoveAllValues(SINIFilePool& file, SINISectionPool& section);

@@ -27,6 +27,14 @@ void CopyOut(SINIValueNode* node, CINIValue* value)
     value->pData = node->Data();
 }
 
+// The name of a record to store; one longer than the limit is cut to it, so that the tree never
+// holds a longer one.
+size_t HostNameLength(const char* name)
+{
+    size_t length = BoundedNameLength(name);
+    return length > kMaxNameLength ? kMaxNameLength : length;
+}
+
 bool HasName(const char* name)
 {
     return name != nullptr && name[0] != '\0';
@@ -36,30 +44,37 @@ bool HasName(const char* name)
 SINIValueNode* LookUp(const SINISectionPool& section, const char* name)
 {
     size_t length = BoundedNameLength(name);
-    return length <= kMaxNameLength ? FindValue(section, name, length) : nullptr;
+    return length <= kMaxNameLength ? FindValue(section, name, length, NameHash(name, length)) : nullptr;
 }
 
 } // namespace
 
 namespace ini {
 
-int AddValue(SINIFilePool& file, const char* name, int type, int format, int count, const void* data,
-             size_t dataBytes)
+int AddValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash, int type, int format, int count,
+             const void* data, size_t dataBytes)
 {
     SINISectionPool* section = file.currentSection;
     if (section == nullptr) {
         Fail(kAddOperation, reason::kNoSection);
         return 0;
     }
-    // Names longer than the limit are cut to it: the tree never holds a longer one.
-    size_t length = BoundedNameLength(name);
-    if (length > kMaxNameLength)
-        length = kMaxNameLength;
-    if (FindValue(*section, name, length) != nullptr) {
+    if (FindValue(*section, name, length, hash) != nullptr) {
         Fail(kAddOperation,
              L"The value <%hs> already exists in section <%hs> in this INI file! Cannot add two values with the "
              L"same name to one section!",
              name, section->Name());
+        return 0;
+    }
+    return AddNewValue(file, name, length, hash, type, format, count, data, dataBytes);
+}
+
+int AddNewValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash, int type, int format, int count,
+                const void* data, size_t dataBytes)
+{
+    SINISectionPool* section = file.currentSection;
+    if (section == nullptr) {
+        Fail(kAddOperation, reason::kNoSection);
         return 0;
     }
     int elementSize = INIGetTypeSize(type);
@@ -77,7 +92,7 @@ int AddValue(SINIFilePool& file, const char* name, int type, int format, int cou
     }
     size_t wanted = static_cast<size_t>(elements) * static_cast<size_t>(elementSize);
     size_t copyBytes = dataBytes < wanted ? dataBytes : wanted;
-    if (AppendValue(file, *section, name, length, type, format, static_cast<int>(elements), data, copyBytes) ==
+    if (AppendValue(file, *section, name, length, hash, type, format, static_cast<int>(elements), data, copyBytes) ==
         nullptr) {
         Fail(kAddOperation, L"Not enough memory to allocate opValue instance of CINIValue!");
         return 0;
@@ -95,7 +110,8 @@ int ReplaceValue(SINIFilePool& file, const char* lookupName, const char* name, i
     }
     if (SINIValueNode* old = LookUp(*section, lookupName))
         RemoveValue(file, *section, old);
-    if (!AddValue(file, name, type, format, count, data, dataBytes)) {
+    size_t length = HostNameLength(name);
+    if (!AddValue(file, name, length, NameHash(name, length), type, format, count, data, dataBytes)) {
         Fail(kReplaceOperation, reason::kAddFailed);
         return 0;
     }
@@ -111,8 +127,9 @@ int CINIFile::ValueAdd(const CINIValue* value)
         Fail(kAddOperation, reason::kInvalidParams);
         return 0;
     }
-    return AddValue(*m_pFilePool, value->caName, value->iType, value->iFormat, value->iCount, value->pData,
-                    kWholeBlock);
+    size_t length = HostNameLength(value->caName);
+    return AddValue(*m_pFilePool, value->caName, length, NameHash(value->caName, length), value->iType, value->iFormat,
+                    value->iCount, value->pData, kWholeBlock);
 }
 
 int CINIFile::ValueExists(const char* name)
