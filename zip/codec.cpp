@@ -1,4 +1,4 @@
-// codec.cpp -- CRC-32, raw deflate and raw inflate through zlib.
+// codec.cpp -- raw deflate and raw inflate through zlib.
 #include "zip/codec.h"
 
 #include <zlib.h>
@@ -6,24 +6,6 @@
 #include <new>
 
 namespace loomkit::zip {
-
-uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t n)
-{
-    // zlib's crc32 takes 32-bit lengths.
-    while (n > 0) {
-        uInt piece = n > 0x40000000 ? 0x40000000 : static_cast<uInt>(n);
-        crc = static_cast<uint32_t>(crc32(crc, data, piece));
-        data += piece;
-        n -= piece;
-    }
-    return crc;
-}
-
-const uint32_t* CrcTable()
-{
-    static_assert(sizeof(z_crc_t) == sizeof(uint32_t), "zlib's CRC table holds 32-bit values");
-    return reinterpret_cast<const uint32_t*>(get_crc_table());
-}
 
 namespace {
 

@@ -57,7 +57,7 @@ ZIPSTATUS ZipReader::OpenCurrentItem()
 
 ZIPSTATUS ZipReader::UnzipToMemory(int index, void* buffer, unsigned int length)
 {
-    if (index < 0)
+    if (index < 0 || buffer == nullptr)
         return ZS_BAD_ARGS;
     if (index != m_currentItem) {
         CloseMemoryItem();
@@ -69,7 +69,7 @@ ZIPSTATUS ZipReader::UnzipToMemory(int index, void* buffer, unsigned int length)
     }
     std::unique_ptr<ItemStream>& item = m_directory.OpenItem();
     StreamRead read;
-    if (item == nullptr || buffer == nullptr)
+    if (item == nullptr)
         read.error = StreamError::Failed;
     else
         read = item->Read(static_cast<uint8_t*>(buffer), length);

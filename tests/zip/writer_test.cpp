@@ -167,16 +167,15 @@ TEST(ZipWriter, UnseekableOutputWritesDescriptors)
     HZIP h = CreateZipHandle(output.write, nullptr);
     ASSERT_NE(nullptr, h);
     EXPECT_EQ(ZS_OK, ZipAdd(h, L"a.txt", Text("hello hello hello"), 17));
-    Drain source;   // a source that cannot seek, with no announced length
+    HANDLE sourceRead, sourceWrite;     // a source that cannot seek, with no announced length
+    CreatePipe(&sourceRead, &sourceWrite, nullptr, 0);
     DWORD written;
-    WriteFile(source.write, "abc", 3, &written, nullptr);
-    CloseHandle(source.write);
-    source.write = nullptr;
-    EXPECT_EQ(ZS_NO_CHANGE, ZipAddHandle(h, L"inner.zip", source.read));
+    WriteFile(sourceWrite, "abc", 3, &written, nullptr);
+    CloseHandle(sourceWrite);
+    EXPECT_EQ(ZS_NO_CHANGE, ZipAddHandle(h, L"inner.zip", sourceRead));
+    CloseHandle(sourceRead);
     EXPECT_EQ(ZS_OK, CloseZipZ(h));
     std::string bytes = output.Finish();
-    source.pump.join();
-    CloseHandle(source.read);
 
     auto headers = ReadHeaders(bytes);
     ASSERT_EQ(1u, headers.size());
