@@ -62,8 +62,8 @@ public:
         if (!AfxRegisterClass(&panelClass))
             return false;
         CRect rect(60, 60, 60 + kColumns * (kPanelWidth + kGap) + kGap, 60 + kPanelHeight + 2 * kGap);
-        return m_window.CreateEx(0, kPanelClass, L"loomkit gallery", WS_POPUP | WS_VISIBLE | WS_BORDER |
-                                 WS_CLIPCHILDREN, rect, nullptr, 0) != FALSE;
+        return m_window.CreateEx(0, kPanelClass, L"loomkit gallery",
+                                 WS_POPUP | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, rect, nullptr, 0) != FALSE;
     }
 
     // The next panel, on the gallery's grid; the window grows to hold it.
@@ -76,8 +76,8 @@ public:
         const int x = kGap + (index % kColumns) * (kPanelWidth + kGap);
         const int y = kGap + (index / kColumns) * (kPanelHeight + kGap);
         auto panel = std::make_unique<Panel>(caption);
-        if (!panel->Create(kPanelClass, caption, WS_VISIBLE | WS_CLIPCHILDREN, CRect(x, y, x + kPanelWidth,
-                           y + kPanelHeight), &m_window, index + 1))
+        if (!panel->Create(kPanelClass, caption, WS_VISIBLE | WS_CLIPCHILDREN,
+                           CRect(x, y, x + kPanelWidth, y + kPanelHeight), &m_window, index + 1))
             return nullptr;
         panel->UpdateWindow();
         m_panels.push_back(std::move(panel));
@@ -108,7 +108,7 @@ public:
 private:
     const Options& m_options;
     CWnd m_window;
-    std::vector<std::unique_ptr<Panel>> m_panels;     // destroyed before the gallery's window
+    std::vector<std::unique_ptr<Panel>> m_panels; // destroyed before the gallery's window
 };
 
 // Progress: a two-line message over a bar running from 0 to 100 %, next to a message without a bar.

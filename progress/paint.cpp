@@ -44,7 +44,7 @@ void CProgressMsgWnd::OnPaint()
     if (!m_bmpBuffer.GetSafeHandle()) {
         m_bmpBuffer.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
         HoldSelected(m_dcBuffer, paint, m_bmpBuffer);
-        m_dcBuffer.SelectObject(&m_Font);     // kept too: selecting a font costs ~20 us under Wine
+        m_dcBuffer.SelectObject(&m_Font); // kept too: selecting a font costs ~20 us under Wine
         HoldSelected(m_dcTopRight, paint, m_bmpTopRight);
         HoldSelected(m_dcBottomLeft, paint, m_bmpBottomLeft);
     }
@@ -72,7 +72,7 @@ CRect CProgressMsgWnd::DrawBox(CDC& buffer, CRect area)
     CRect shadow = area;
     shadow.OffsetRect(m_nBorder, m_nBorder);
     buffer.FillSolidRect(&shadow, m_clrShadow);
-    buffer.Rectangle(&area);    // the frame pen, the context's default brush
+    buffer.Rectangle(&area); // the frame pen, the context's default brush
     area.DeflateRect(1, 1);
     buffer.FillSolidRect(&area, m_clrBackground);
     area.DeflateRect(1, 1);

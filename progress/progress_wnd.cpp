@@ -17,7 +17,7 @@ bool RegisterPopupClass()
     WNDCLASSW popupClass = {};
     popupClass.style = CS_SAVEBITS;
     popupClass.lpfnWndProc = AfxWndProc;
-    popupClass.hInstance = AfxGetInstanceHandle();     // the caller's module, normally the host
+    popupClass.hInstance = AfxGetInstanceHandle(); // the caller's module, normally the host
     popupClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     popupClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     popupClass.lpszClassName = kClassName;
@@ -29,8 +29,8 @@ bool RegisterPopupClass()
 CProgressMsgWnd::CProgressMsgWnd()
     : m_strFontName(L"MS Sans Serif"), m_nFontHeight(14), m_nBorder(2), m_nBarHeight(24),
       m_clrBackground(::GetSysColor(COLOR_INFOBK)), m_clrFrame(RGB(0, 0, 0)), m_clrShadow(RGB(72, 72, 72)),
-      m_clrGradientStart(RGB(70, 100, 170)), m_clrGradientEnd(RGB(197, 214, 252)), m_bTopmost(false),
-      m_bBold(true), m_bBar(true), m_dPos(0.0), m_dInFuncLow(0.0), m_dInFuncHigh(1.0)
+      m_clrGradientStart(RGB(70, 100, 170)), m_clrGradientEnd(RGB(197, 214, 252)), m_bTopmost(false), m_bBold(true),
+      m_bBar(true), m_dPos(0.0), m_dInFuncLow(0.0), m_dInFuncHigh(1.0)
 {
 }
 

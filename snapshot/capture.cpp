@@ -28,7 +28,7 @@ Image::Image(int width, int height)
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
+    info.bmiHeader.biHeight = -height; // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -123,7 +123,7 @@ COLORREF Image::Pixel(int x, int y) const noexcept
 {
     if (!m_bits || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return CLR_INVALID;
-    ::GdiFlush();   // GDI may still be drawing into the section
+    ::GdiFlush(); // GDI may still be drawing into the section
     uint32_t pixel = m_bits[static_cast<size_t>(y) * m_width + x];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }

@@ -68,7 +68,7 @@ std::string EncodePng(const uint32_t* pixels, int width, int height)
     SetBE32(header + kIhdrWidth, static_cast<uint32_t>(width));
     SetBE32(header + kIhdrHeight, static_cast<uint32_t>(height));
     header[kIhdrDepth] = kDepth8;
-    header[kIhdrColourType] = kColourTypeRgb;   // compression, filter and interlace stay 0
+    header[kIhdrColourType] = kColourTypeRgb; // compression, filter and interlace stay 0
 
     std::string png(kSignature, kSignatureSize);
     PutChunk(png, "IHDR", header, sizeof header);

@@ -15,17 +15,17 @@ namespace snapshot {
 class Image {
 public:
     Image() noexcept = default;
-    Image(int width, int height);       // filled with black
+    Image(int width, int height); // filled with black
     ~Image();
     Image(Image&& other) noexcept;
     Image& operator=(Image&& other) noexcept;
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    static Image OfClient(HWND hwnd);                       // the client area
-    static Image OfWindow(HWND hwnd);                       // the whole window, frame included
-    static Image OfDC(HDC dc, const RECT& area);            // any context: a memory one, the screen
-    static Image OfBitmap(HBITMAP bitmap);                  // a bitmap selected in no context
+    static Image OfClient(HWND hwnd);            // the client area
+    static Image OfWindow(HWND hwnd);            // the whole window, frame included
+    static Image OfDC(HDC dc, const RECT& area); // any context: a memory one, the screen
+    static Image OfBitmap(HBITMAP bitmap);       // a bitmap selected in no context
 
     bool Valid() const noexcept { return m_bits != nullptr; }
     int Width() const noexcept { return m_width; }
@@ -43,8 +43,8 @@ private:
 
     HDC m_dc = nullptr;
     HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;   // what m_dc held before the image
-    uint32_t* m_bits = nullptr;     // top-down rows of 0x00RRGGBB
+    HGDIOBJ m_previous = nullptr; // what m_dc held before the image
+    uint32_t* m_bits = nullptr;   // top-down rows of 0x00RRGGBB
     int m_width = 0;
     int m_height = 0;
 };

@@ -72,8 +72,7 @@ CBoldDC::~CBoldDC()
 }
 
 CFontDC::CFontDC(HDC dc, int stockFont, COLORREF textColour)
-    : m_hFont(::GetStockObject(stockFont)), m_hDC(dc), m_hDefFont(::SelectObject(dc, m_hFont)),
-      m_clrDefText(0xFFFFFFFF)
+    : m_hFont(::GetStockObject(stockFont)), m_hDC(dc), m_hDefFont(::SelectObject(dc, m_hFont)), m_clrDefText(0xFFFFFFFF)
 {
     if (textColour != XP_KEEPTEXTCOLOR)
         SetTextColor(textColour);

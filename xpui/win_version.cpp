@@ -22,11 +22,11 @@ int ClassOf(const OSVERSIONINFOW& version)
             return 7;
         if (major == 5 && minor == 1)
             return 8;
-        return 5;   // 5.2 and every later version
+        return 5; // 5.2 and every later version
     }
 }
 
-int g_versionClass = 0;     // 0 until a query succeeds
+int g_versionClass = 0; // 0 until a query succeeds
 
 } // namespace
 
@@ -35,7 +35,7 @@ int GetWinVersionClass()
     if (g_versionClass)
         return g_versionClass;
     OSVERSIONINFOW version = {};
-    version.dwOSVersionInfoSize = sizeof version;   // 276 bytes
+    version.dwOSVersionInfoSize = sizeof version; // 276 bytes
     static_assert(sizeof(OSVERSIONINFOW) == 276, "the query takes the plain structure");
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

@@ -26,10 +26,7 @@ BOOL CDC::DeleteDC() noexcept
     return dc ? ::DeleteDC(dc) : FALSE;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) noexcept
-{
-    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
-}
+BOOL CDC::CreateCompatibleDC(CDC* dc) noexcept { return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr)); }
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ object) noexcept { return object ? ::SelectObject(m_hDC, object) : nullptr; }
 
@@ -90,8 +87,7 @@ void CDC::FillRect(const RECT* rect, HBRUSH brush) noexcept { ::FillRect(m_hDC, 
 COLORREF CDC::GetPixel(int x, int y) const noexcept { return ::GetPixel(m_hDC, x, y); }
 COLORREF CDC::SetPixel(int x, int y, COLORREF colour) noexcept { return ::SetPixel(m_hDC, x, y, colour); }
 
-BOOL CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource,
-                 DWORD rop) noexcept
+BOOL CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, DWORD rop) noexcept
 {
     return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSource, ySource, rop);
 }
@@ -130,8 +126,7 @@ BOOL CDC::RectVisible(const RECT* rect) const { return ::RectVisible(m_hDC, rect
 
 BOOL CDC::TextOut(int x, int y, const wchar_t* text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT count,
-                     const INT* widths)
+BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT count, const INT* widths)
 {
     return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, widths);
 }
@@ -153,8 +148,7 @@ int CDC::DrawTextEx(wchar_t* text, int count, RECT* rect, UINT format, DRAWTEXTP
     return ::DrawTextExW(m_hDC, text, count, rect, format, params);
 }
 
-BOOL CDC::GrayString(HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,
-                     int height)
+BOOL CDC::GrayString(HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width, int height)
 {
     return ::GrayStringW(m_hDC, brush, output, data, count, x, y, width, height);
 }

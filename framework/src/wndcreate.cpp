@@ -14,7 +14,7 @@ LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_CREATEWND && t_windowBeingCreated) {
         CWnd* wnd = t_windowBeingCreated;
-        t_windowBeingCreated = nullptr;     // windows made while this one is created are not ours
+        t_windowBeingCreated = nullptr; // windows made while this one is created are not ours
         wnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
@@ -52,8 +52,8 @@ BOOL CWnd::Create(const wchar_t* className, const wchar_t* windowName, DWORD sty
     return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
-                    const RECT& rect, CWnd* parent, UINT id, void* param)
+BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, void* param)
 {
     if (m_hWnd)
         return FALSE;
@@ -62,9 +62,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* wind
         return FALSE;
     // For a child window the menu argument carries the control id.
     HMENU menuOrId = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
-    HWND hwnd = ::CreateWindowExW(exStyle, className, windowName, style, rect.left, rect.top,
-                                  rect.right - rect.left, rect.bottom - rect.top,
-                                  parent ? parent->GetSafeHwnd() : nullptr, menuOrId, AfxGetInstanceHandle(), param);
+    HWND hwnd = ::CreateWindowExW(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                                  rect.bottom - rect.top, parent ? parent->GetSafeHwnd() : nullptr, menuOrId,
+                                  AfxGetInstanceHandle(), param);
     if (!hwnd) {
         // A window refused in WM_NCCREATE/WM_CREATE was attached by the hook and is gone now.
         if (m_hWnd)
@@ -92,8 +92,8 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
         return FALSE;
     auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
     if (current != AfxWndProc)
-        m_pfnSuper = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+        m_pfnSuper =
+            reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
     return TRUE;
 }
 

@@ -18,12 +18,12 @@ class LOOMKIT_API IStatusBar {};
 // What long operations report their progress to. The slot order is part of the interface.
 class LOOMKIT_API CProgressLine : public IStatusBar {
 public:
-    virtual int QueryStatus();                  // 0
-    virtual void UpdateStatus();                // nothing
+    virtual int QueryStatus();   // 0
+    virtual void UpdateStatus(); // nothing
     virtual void initPercentDone() = 0;
     virtual int showPercentDone(int value) = 0;
-    virtual int SetPercentPos(int percent);     // SetProgressPos(percent / 100.0); 0
-    virtual void ResetProgressPos();            // SetProgressPos(0.0)
+    virtual int SetPercentPos(int percent); // SetProgressPos(percent / 100.0); 0
+    virtual void ResetProgressPos();        // SetProgressPos(0.0)
     virtual ~CProgressLine();
     virtual void SetProgressPos(double position) = 0;
     virtual double GetProgressPos() = 0;
@@ -54,37 +54,37 @@ public:
 
     void PrepareData(CWnd* parent);
     void CreateLineBmp(CDC& dc);
-    void Draw(CDC& buffer, CDC& topRight, CDC& bottomLeft);     // with the bar
-    void Draw2(CDC& buffer, CDC& topRight, CDC& bottomLeft);    // message only
+    void Draw(CDC& buffer, CDC& topRight, CDC& bottomLeft);  // with the bar
+    void Draw2(CDC& buffer, CDC& topRight, CDC& bottomLeft); // message only
     void OnPaint() override;
     int OnEraseBkgnd(CDC* dc) override;
 
     // Settings, fixed after construction by the library itself.
-    CString m_strFontName;          // "MS Sans Serif"
-    int m_nFontHeight;              // pixels
-    int m_nBorder;                  // shadow width, corner patch size, window size beyond the box
+    CString m_strFontName; // "MS Sans Serif"
+    int m_nFontHeight;     // pixels
+    int m_nBorder;         // shadow width, corner patch size, window size beyond the box
     int m_nBarHeight;
-    COLORREF m_clrBackground;       // COLOR_INFOBK when constructed
+    COLORREF m_clrBackground; // COLOR_INFOBK when constructed
     COLORREF m_clrFrame;
     COLORREF m_clrShadow;
     COLORREF m_clrGradientStart;
     COLORREF m_clrGradientEnd;
-    bool m_bTopmost;                // raise the window over its siblings after creation
-    bool m_bBold;                   // weight 600 instead of the default
+    bool m_bTopmost; // raise the window over its siblings after creation
+    bool m_bBold;    // weight 600 instead of the default
     bool m_bBar;
 
 protected:
     CFont m_Font;
     CStringArray m_Lines;
-    CArray<CSize, CSize> m_LineSizes;   // extent of each line in m_Font
+    CArray<CSize, CSize> m_LineSizes; // extent of each line in m_Font
     CString m_strMessage;
-    CRect m_rcBox;                      // the message box, parent client coordinates
-    CRect m_rcBarBmp;                   // (0, 0, box width - 4, bar height)
+    CRect m_rcBox;    // the message box, parent client coordinates
+    CRect m_rcBarBmp; // (0, 0, box width - 4, bar height)
     double m_dPos;
-    CBitmap m_bmpBuffer;                // the whole window, made at the first paint
-    CBitmap m_bmpTopRight;              // what lay under the window's corners at Create
+    CBitmap m_bmpBuffer;   // the whole window, made at the first paint
+    CBitmap m_bmpTopRight; // what lay under the window's corners at Create
     CBitmap m_bmpBottomLeft;
-    CBitmap m_bmpLine;                  // the gradient, made at the first paint
+    CBitmap m_bmpLine; // the gradient, made at the first paint
     double m_dInFuncLow;
     double m_dInFuncHigh;
 

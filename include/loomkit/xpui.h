@@ -55,10 +55,10 @@ public:
     int Escape(int escape, int count, const char* input, void* output) override;
 
 protected:
-    HDC m_hDestDC;              // the target, borrowed
-    CBitmap m_bitmap;           // right x bottom of the rectangle
-    CRect m_rect;               // in target coordinates
-    HGDIOBJ m_hOldBitmap;       // the memory context's bitmap before ours
+    HDC m_hDestDC;        // the target, borrowed
+    CBitmap m_bitmap;     // right x bottom of the rectangle
+    CRect m_rect;         // in target coordinates
+    HGDIOBJ m_hOldBitmap; // the memory context's bitmap before ours
 };
 
 // Selects a solid one-pixel pen of a colour; the previous pen comes back at destruction.
@@ -84,7 +84,7 @@ public:
     CBrushDC(HDC dc, COLORREF colour);
     ~CBrushDC() override;
     void SetColor(COLORREF colour);
-    COLORREF GetColor() const;     // XP_NOFILL while the hollow brush is selected
+    COLORREF GetColor() const; // XP_NOFILL while the hollow brush is selected
 
 protected:
     void Select(COLORREF colour);
@@ -102,7 +102,7 @@ public:
 
 protected:
     HDC m_hDC;
-    HGDIOBJ m_hDefFont;     // null when nothing had to change
+    HGDIOBJ m_hDefFont; // null when nothing had to change
 };
 
 // The text colour that leaves the context's colour alone.
@@ -119,20 +119,20 @@ public:
     void SetTextColor(COLORREF colour);
 
 protected:
-    HGDIOBJ m_hFont;            // the stock font: not owned
+    HGDIOBJ m_hFont; // the stock font: not owned
     HDC m_hDC;
     HGDIOBJ m_hDefFont;
-    COLORREF m_clrDefText;      // 0xFFFFFFFF while the text colour is untouched
+    COLORREF m_clrDefText; // 0xFFFFFFFF while the text colour is untouched
 };
 
 // Glyph in bits 0-7 of a CDrawButton style, state flags above.
 constexpr DWORD DBS_DOWNARROW = 0x0002;
 constexpr DWORD DBS_DISABLED = 0x0100;
-constexpr DWORD DBS_STANDALONE = 0x0200;   // not in a toolbar: the resting border is COLOR_BTNSHADOW
+constexpr DWORD DBS_STANDALONE = 0x0200; // not in a toolbar: the resting border is COLOR_BTNSHADOW
 constexpr DWORD DBS_FLAT = 0x0800;
 constexpr DWORD DBS_PRESSED = 0x1000;
 constexpr DWORD DBS_HOT = 0x4000;
-constexpr DWORD DBS_STOREDSTYLE = static_cast<DWORD>(-2);  // for Draw: the button's own style
+constexpr DWORD DBS_STOREDSTYLE = static_cast<DWORD>(-2); // for Draw: the button's own style
 
 // The flat drop-down arrow button of the combo box.
 class LOOMKIT_API CDrawButton {
@@ -144,5 +144,5 @@ public:
     virtual void Draw(CDC* dc, DWORD style = DBS_STOREDSTYLE);
 
     DWORD m_wStyle;
-    CRect m_Rect;       // in the target's coordinates
+    CRect m_Rect; // in the target's coordinates
 };

@@ -21,7 +21,9 @@ TEST(CDC, DeletesTheContextItOwnsButNeverABorrowedOne)
     EXPECT_EQ(0u, GetObjectType(owned));
 
     HDC borrowed = CreateCompatibleDC(nullptr);
-    { CDCHandle dc(borrowed); }
+    {
+        CDCHandle dc(borrowed);
+    }
     EXPECT_EQ(OBJ_MEMDC, GetObjectType(borrowed));
     CDC detached;
     detached.Attach(borrowed);
@@ -70,8 +72,8 @@ TEST(WindowContexts, ClientDrawsIntoTheClientAreaAndWindowIncludesTheFrame)
         ASSERT_NE(nullptr, client.GetSafeHdc());
         client.FillSolidRect(0, 0, 10, 10, RGB(0, 0, 200));
     }
-    ExpectPixels(snapshot::Image::OfClient(host.Hwnd()), {{"drawn through CClientDC", 9, 9, RGB(0, 0, 200)},
-                                                          {"not drawn", 10, 10, RGB(255, 255, 255)}});
+    ExpectPixels(snapshot::Image::OfClient(host.Hwnd()),
+                 {{"drawn through CClientDC", 9, 9, RGB(0, 0, 200)}, {"not drawn", 10, 10, RGB(255, 255, 255)}});
     {
         CWindowDC screen(nullptr);
         EXPECT_EQ(1280, GetDeviceCaps(screen, HORZRES));

@@ -107,7 +107,7 @@ TEST(CWnd, DecodesMessageParametersOnce)
         const char* expected;
     } cases[] = {
         {WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(12, 34), "move 4 (12,34)"},
-        {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-3, 5), "down 1 (-3,5)"},   // signed coordinates
+        {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-3, 5), "down 1 (-3,5)"}, // signed coordinates
         {WM_LBUTTONUP, 0, MAKELPARAM(7, -9), "up 0 (7,-9)"},
         {WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(640, 480), "size 2 640x480"},
         {WM_TIMER, 42, 0, "timer 42"},

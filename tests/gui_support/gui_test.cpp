@@ -13,9 +13,9 @@ struct Pin {
 };
 
 const Pin kPins[] = {
-    {COLOR_HIGHLIGHT, kHighlight}, {COLOR_BTNFACE, kBtnFace},   {COLOR_INFOBK, kInfoBk},
+    {COLOR_HIGHLIGHT, kHighlight},   {COLOR_BTNFACE, kBtnFace},     {COLOR_INFOBK, kInfoBk},
     {COLOR_3DDKSHADOW, k3DDkShadow}, {COLOR_BTNSHADOW, kBtnShadow}, {COLOR_WINDOW, kWindow},
-    {COLOR_MENUTEXT, kMenuText},   {COLOR_GRAYTEXT, kGrayText}, {COLOR_BTNTEXT, kBtnText},
+    {COLOR_MENUTEXT, kMenuText},     {COLOR_GRAYTEXT, kGrayText},   {COLOR_BTNTEXT, kBtnText},
 };
 
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
@@ -98,7 +98,7 @@ void SaveSnapshot(const snapshot::Image& image, const char* state)
     std::string name = std::string(test->test_suite_name()) + "." + test->name() + "." + state + ".png";
     for (char& ch : name)
         if (ch == '/')
-            ch = '_';   // parameterised names
+            ch = '_'; // parameterised names
     EXPECT_TRUE(image.WritePng(folder + L"\\" + Widen(name))) << name;
 }
 

@@ -55,7 +55,7 @@ public:
     HostWindow& operator=(const HostWindow&) = delete;
 
     HWND Hwnd() const { return m_hwnd; }
-    CWnd* Wnd() const { return CWnd::FromHandle(m_hwnd); }   // borrowed, as a host would pass it
+    CWnd* Wnd() const { return CWnd::FromHandle(m_hwnd); } // borrowed, as a host would pass it
     static constexpr int kLeft = 100;
     static constexpr int kTop = 80;
 

@@ -23,9 +23,9 @@ HostWindow::HostWindow(int width, int height, Painter paint) : m_paint(std::move
     hostClass.hInstance = GetModuleHandleW(nullptr);
     hostClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     hostClass.lpszClassName = kClassName;
-    RegisterClassW(&hostClass);     // fails harmlessly once registered
-    m_hwnd = CreateWindowExW(0, kClassName, L"test host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kLeft, kTop,
-                             width, height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    RegisterClassW(&hostClass); // fails harmlessly once registered
+    m_hwnd = CreateWindowExW(0, kClassName, L"test host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kLeft, kTop, width,
+                             height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     UpdateWindow(m_hwnd);
 }
 
@@ -45,7 +45,7 @@ LRESULT CALLBACK HostWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
     auto* host = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     switch (message) {
     case WM_ERASEBKGND:
-        return 1;   // the painter covers the client area
+        return 1; // the painter covers the client area
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);

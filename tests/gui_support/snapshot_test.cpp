@@ -56,8 +56,8 @@ TEST(SnapshotImage, WritesAnRgbPngWithTheRowsItHolds)
     EXPECT_EQ("IHDR", png.substr(12, 4));
     EXPECT_EQ(3u, BE32(png, 16));
     EXPECT_EQ(2u, BE32(png, 20));
-    EXPECT_EQ(8, png[24]);      // bit depth
-    EXPECT_EQ(2, png[25]);      // RGB
+    EXPECT_EQ(8, png[24]); // bit depth
+    EXPECT_EQ(2, png[25]); // RGB
     EXPECT_EQ(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17), BE32(png, 29));
 
     const size_t idat = 33;
@@ -68,8 +68,7 @@ TEST(SnapshotImage, WritesAnRgbPngWithTheRowsItHolds)
     ASSERT_EQ(Z_OK, uncompress(reinterpret_cast<Bytef*>(&rows[0]), &rowsSize,
                                reinterpret_cast<const Bytef*>(png.data() + idat + 8), packedSize));
     ASSERT_EQ(rows.size(), rowsSize);
-    const unsigned char expected[] = {0, 10, 20, 30, 11, 20, 30, 12, 20, 30,
-                                      0, 10, 21, 30, 11, 21, 31, 12, 21, 32};
+    const unsigned char expected[] = {0, 10, 20, 30, 11, 20, 30, 12, 20, 30, 0, 10, 21, 30, 11, 21, 31, 12, 21, 32};
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected), sizeof expected), rows);
     EXPECT_EQ("IEND", png.substr(png.size() - 8, 4));
 }

@@ -12,7 +12,11 @@ class RecordingLine : public CProgressLine {
 public:
     void initPercentDone() override {}
     int showPercentDone(int) override { return 7; }
-    void SetProgressPos(double position) override { m_position = position; ++m_calls; }
+    void SetProgressPos(double position) override
+    {
+        m_position = position;
+        ++m_calls;
+    }
     double GetProgressPos() override { return m_position; }
 
     double m_position = -1.0;
@@ -37,7 +41,7 @@ TEST(CProgressMsgWnd, StoresPercentagesAndPositionsUnchanged)
 {
     struct Case {
         const char* label;
-        int percent;        // -1: set the position below directly
+        int percent; // -1: set the position below directly
         double position;
         double expected;
     } cases[] = {
@@ -50,7 +54,7 @@ TEST(CProgressMsgWnd, StoresPercentagesAndPositionsUnchanged)
         {"position below 0", -1, -0.25, -0.25},
     };
     for (const Case& c : cases) {
-        CProgressMsgWnd wnd;    // no window: only the stored value changes
+        CProgressMsgWnd wnd; // no window: only the stored value changes
         CProgressLine& line = wnd;
         if (c.percent != -1)
             EXPECT_EQ(0, line.SetPercentPos(c.percent)) << c.label;
@@ -77,13 +81,8 @@ TEST(CProgressMsgWnd, SetInFuncMarginsClampsAndOrders)
     struct Case {
         double a, b, low, high;
     } cases[] = {
-        {0.2, 0.8, 0.2, 0.8},
-        {0.8, 0.2, 0.2, 0.8},
-        {-1.0, 2.0, 0.0, 1.0},
-        {2.0, -1.0, 0.0, 1.0},
-        {0.4, 0.4, 0.4, 0.4},
-        {1.5, 3.0, 1.0, 1.0},
-        {-0.5, 0.3, 0.0, 0.3},
+        {0.2, 0.8, 0.2, 0.8}, {0.8, 0.2, 0.2, 0.8}, {-1.0, 2.0, 0.0, 1.0}, {2.0, -1.0, 0.0, 1.0},
+        {0.4, 0.4, 0.4, 0.4}, {1.5, 3.0, 1.0, 1.0}, {-0.5, 0.3, 0.0, 0.3},
     };
     CProgressMsgWnd wnd;
     EXPECT_DOUBLE_EQ(0.0, wnd.GetInFuncLow());
@@ -93,7 +92,7 @@ TEST(CProgressMsgWnd, SetInFuncMarginsClampsAndOrders)
         EXPECT_DOUBLE_EQ(c.low, wnd.GetInFuncLow()) << c.a << ", " << c.b;
         EXPECT_DOUBLE_EQ(c.high, wnd.GetInFuncHigh()) << c.a << ", " << c.b;
     }
-    wnd.SetProgressPos(0.1);    // the margins are not applied to the position
+    wnd.SetProgressPos(0.1); // the margins are not applied to the position
     EXPECT_DOUBLE_EQ(0.1, wnd.GetProgressPos());
 }
 
@@ -103,7 +102,8 @@ TEST(CProgressMsgWnd, Bound255ClampsAndTruncates)
         double value;
         int expected;
     } cases[] = {
-        {-0.5, 0}, {-300.0, 0}, {0.0, 0}, {12.7, 12}, {254.99, 254}, {255.0, 255}, {255.9, 255}, {256.0, 255}, {1e9, 255},
+        {-0.5, 0},    {-300.0, 0},  {0.0, 0},     {12.7, 12}, {254.99, 254},
+        {255.0, 255}, {255.9, 255}, {256.0, 255}, {1e9, 255},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CProgressMsgWnd::Bound255(c.value)) << c.value;

@@ -28,8 +28,8 @@ void PaintPattern(HDC dc, const RECT& client)
 
 class ProgressProbe : public CProgressMsgWnd {
 public:
-    using CProgressMsgWnd::m_LineSizes;
     using CProgressMsgWnd::m_Lines;
+    using CProgressMsgWnd::m_LineSizes;
     using CProgressMsgWnd::m_rcBox;
 };
 
@@ -65,7 +65,8 @@ void ExpectText(const snapshot::Image& capture, const MessageFont& font, const w
             wrong += capture.Pixel(x + i, y + j) != reference.Pixel(i, j);
         }
     EXPECT_GT(ink, 0) << "the reference text has no ink";
-    EXPECT_EQ(0, wrong) << "pixels differing from \"" << std::string(text, text + wcslen(text)) << "\" drawn at (" << x << ", " << y << ")";
+    EXPECT_EQ(0, wrong) << "pixels differing from \"" << std::string(text, text + wcslen(text)) << "\" drawn at (" << x
+                        << ", " << y << ")";
 }
 
 COLORREF GradientColumn(int column, int width)
@@ -113,25 +114,26 @@ TEST(ProgressWindow, SingleLineWithTheBar)
     snapshot::Image capture = CaptureClient(progress);
     SaveSnapshot(capture, "position-0");
     const int bw = box.Width(), bh = box.Height(), all = bh + kBar;
-    ExpectPixels(capture, {
-        {"frame top-left", 0, 0, kFrame},
-        {"frame top-right", bw - 1, 0, kFrame},
-        {"frame bottom-left", 0, all - 1, kFrame},
-        {"frame bottom-right", bw - 1, all - 1, kFrame},
-        {"background inside the frame", 1, 1, kInfoBk},
-        {"background at the far inside corner", bw - 2, all - 2, kInfoBk},
-        {"shadow right", bw, kBorder, kShadow},
-        {"shadow bottom", kBorder, all, kShadow},
-        {"shadow far corner", bw + 1, all + 1, kShadow},
-        {"top-right patch", bw, 0, HostPattern(box.left + bw, box.top)},
-        {"top-right patch, far pixel", bw + 1, 1, HostPattern(box.left + bw + 1, box.top + 1)},
-        {"bottom-left patch", 0, all, HostPattern(box.left, box.top + all)},
-        {"bottom-left patch, far pixel", 1, all + 1, HostPattern(box.left + 1, box.top + all + 1)},
-        {"bar frame top-left", 5, bh + 3, kFrame},
-        {"bar frame bottom-right", bw - 7, bh + 17, kFrame},
-        {"empty bar", 7, bh + 5, kEmptyBar},
-        {"empty bar, far end", bw - 9, bh + 15, kEmptyBar},
-    });
+    ExpectPixels(capture,
+                 {
+                     {"frame top-left", 0, 0, kFrame},
+                     {"frame top-right", bw - 1, 0, kFrame},
+                     {"frame bottom-left", 0, all - 1, kFrame},
+                     {"frame bottom-right", bw - 1, all - 1, kFrame},
+                     {"background inside the frame", 1, 1, kInfoBk},
+                     {"background at the far inside corner", bw - 2, all - 2, kInfoBk},
+                     {"shadow right", bw, kBorder, kShadow},
+                     {"shadow bottom", kBorder, all, kShadow},
+                     {"shadow far corner", bw + 1, all + 1, kShadow},
+                     {"top-right patch", bw, 0, HostPattern(box.left + bw, box.top)},
+                     {"top-right patch, far pixel", bw + 1, 1, HostPattern(box.left + bw + 1, box.top + 1)},
+                     {"bottom-left patch", 0, all, HostPattern(box.left, box.top + all)},
+                     {"bottom-left patch, far pixel", 1, all + 1, HostPattern(box.left + 1, box.top + all + 1)},
+                     {"bar frame top-left", 5, bh + 3, kFrame},
+                     {"bar frame bottom-right", bw - 7, bh + 17, kFrame},
+                     {"empty bar", 7, bh + 5, kEmptyBar},
+                     {"empty bar, far end", bw - 9, bh + 15, kEmptyBar},
+                 });
     // Centred in the text area (2, 2, bw - 2, ...), on its first row.
     ExpectText(capture, font, message, 2 + (bw - 4 - text.cx) / 2, 2, kInfoBk);
 }
@@ -157,19 +159,20 @@ TEST(ProgressWindow, GradientRevealedByThePosition)
         double shown = c.position > 1.0 ? 1.0 : c.position;
         int filled = static_cast<int>(inner * shown);
         ExpectPixels(capture, {
-            {"gap left of the gradient", 6, row, kEmptyBar},
-            {"gap above the gradient", 7, row - 1, kEmptyBar},
-            {"gap below the gradient", 7, lastRow + 1, kEmptyBar},
-            {"first unfilled column", 7 + filled, row, kEmptyBar},
-            {"bar frame right", bw - 7, row, kFrame},
-        });
+                                  {"gap left of the gradient", 6, row, kEmptyBar},
+                                  {"gap above the gradient", 7, row - 1, kEmptyBar},
+                                  {"gap below the gradient", 7, lastRow + 1, kEmptyBar},
+                                  {"first unfilled column", 7 + filled, row, kEmptyBar},
+                                  {"bar frame right", bw - 7, row, kFrame},
+                              });
         if (filled > 0)
-            ExpectPixels(capture, {
-                {"first column", 7, row, kStart},
-                {"first column, last row", 7, lastRow, kStart},
-                {"last filled column", 7 + filled - 1, row, GradientColumn(filled - 1, gradientWidth)},
-                {"middle column", 7 + filled / 2, lastRow, GradientColumn(filled / 2, gradientWidth)},
-            });
+            ExpectPixels(capture,
+                         {
+                             {"first column", 7, row, kStart},
+                             {"first column, last row", 7, lastRow, kStart},
+                             {"last filled column", 7 + filled - 1, row, GradientColumn(filled - 1, gradientWidth)},
+                             {"middle column", 7 + filled / 2, lastRow, GradientColumn(filled / 2, gradientWidth)},
+                         });
     }
 }
 
@@ -188,7 +191,7 @@ TEST(ProgressWindow, MessageLinesWithAnEmptyMiddleLineAndATrailingLineFeed)
     EXPECT_EQ(0, progress.m_LineSizes[1].cx);
     EXPECT_EQ(lineHeight, progress.m_LineSizes[1].cy) << "an empty line still takes a line's height";
     const int widest = font.Extent(L"Third and longest line").cx;
-    EXPECT_EQ(widest + 4, progress.m_rcBox.Width());  // the host is an even number of pixels wide
+    EXPECT_EQ(widest + 4, progress.m_rcBox.Width()); // the host is an even number of pixels wide
     EXPECT_EQ(3 * lineHeight + 4, progress.m_rcBox.Height());
 
     snapshot::Image capture = CaptureClient(progress);
@@ -215,11 +218,11 @@ TEST(ProgressWindow, WithoutTheBarTheTextBlockIsCentredInALargerBox)
     SaveSnapshot(capture, "no-bar");
     const int bw = box.Width(), bh = box.Height();
     ExpectPixels(capture, {
-        {"frame bottom-right", bw - 1, bh - 1, kFrame},
-        {"background where a bar would be", bw / 2, bh - 3, kInfoBk},
-        {"shadow bottom", kBorder, bh, kShadow},
-        {"shadow far corner", bw + 1, bh + 1, kShadow},
-    });
+                              {"frame bottom-right", bw - 1, bh - 1, kFrame},
+                              {"background where a bar would be", bw / 2, bh - 3, kInfoBk},
+                              {"shadow bottom", kBorder, bh, kShadow},
+                              {"shadow far corner", bw + 1, bh + 1, kShadow},
+                          });
     const int areaWidth = bw - 4, top = 2 + (bh - 4 - first.cy - second.cy) / 2;
     ExpectText(capture, font, L"Please wait", 2 + (areaWidth - first.cx) / 2, top, kInfoBk);
     ExpectText(capture, font, L"Loading the thread chart", 2 + (areaWidth - second.cx) / 2, top + first.cy, kInfoBk);
@@ -247,9 +250,9 @@ TEST(ProgressWindow, CornerPatchesKeepWhatWasUnderThem)
     const CRect box = progress.m_rcBox;
     const int bw = box.Width(), all = box.Height() + kBar;
     ExpectPixels(capture, {
-        {"top-right patch", bw, 0, HostPattern(box.left + bw, box.top)},
-        {"bottom-left patch", 1, all + 1, HostPattern(box.left + 1, box.top + all + 1)},
-    });
+                              {"top-right patch", bw, 0, HostPattern(box.left + bw, box.top)},
+                              {"bottom-left patch", 1, all + 1, HostPattern(box.left + 1, box.top + all + 1)},
+                          });
     ExpectPixels(hostCapture, {{"host repainted elsewhere", 5, 5, RGB(250, 0, 0)}});
 }
 

@@ -77,7 +77,7 @@ TEST(RGBToHLS, PacksHueLuminanceAndSaturation)
 TEST(HLSToRGB, TurnsAPackedValueBack)
 {
     EXPECT_EQ(Text(RGB(254, 0, 0)), Text(HLSToRGB(RGBToHLS(RGB(255, 0, 0)))));
-    EXPECT_EQ(Text(RGB(77, 77, 77)), Text(HLSToRGB(77 << 8)));     // no saturation: a grey
+    EXPECT_EQ(Text(RGB(77, 77, 77)), Text(HLSToRGB(77 << 8))); // no saturation: a grey
 }
 
 TEST(HueToChannel, FollowsTheFourSectorsAndWrapsOneTurn)
@@ -86,13 +86,13 @@ TEST(HueToChannel, FollowsTheFourSectorsAndWrapsOneTurn)
         float h;
         int expected;
     } cases[] = {
-        {0.0f, 51},      // m1
-        {30.0f, 127},    // rising: half-way between m1 and m2
-        {120.0f, 204},   // m2
-        {210.0f, 127},   // falling
-        {300.0f, 51},    // m1
-        {390.0f, 127},   // above 360: 30
-        {-330.0f, 127},  // below 0: 30
+        {0.0f, 51},     // m1
+        {30.0f, 127},   // rising: half-way between m1 and m2
+        {120.0f, 204},  // m2
+        {210.0f, 127},  // falling
+        {300.0f, 51},   // m1
+        {390.0f, 127},  // above 360: 30
+        {-330.0f, 127}, // below 0: 30
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, HueToChannel(0.2f, 0.8f, c.h)) << "h = " << c.h;

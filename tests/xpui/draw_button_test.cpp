@@ -8,8 +8,8 @@ namespace {
 using namespace gui_test;
 
 constexpr COLORREF kPaper = RGB(200, 30, 160);
-constexpr COLORREF kPressedFill = RGB(144, 185, 217);   // highlight +50/-50
-constexpr COLORREF kHotFill = RGB(190, 212, 229);       // highlight +70/-57
+constexpr COLORREF kPressedFill = RGB(144, 185, 217); // highlight +50/-50
+constexpr COLORREF kHotFill = RGB(190, 212, 229);     // highlight +70/-57
 constexpr COLORREF kPressedArrow = RGB(240, 240, 240);
 
 TEST(CDrawButton, DrawsEachStateInItsColours)
@@ -17,12 +17,11 @@ TEST(CDrawButton, DrawsEachStateInItsColours)
     struct Case {
         const char* label;
         DWORD stored;
-        DWORD drawn;    // DBS_STOREDSTYLE: the stored one
+        DWORD drawn; // DBS_STOREDSTYLE: the stored one
         COLORREF border, fill, arrow;
     } cases[] = {
         {"rest", DBS_FLAT | DBS_DOWNARROW, DBS_STOREDSTYLE, kWindow, kBtnFace, kBtnText},
-        {"standalone", DBS_FLAT | DBS_DOWNARROW | DBS_STANDALONE, DBS_STOREDSTYLE, kBtnShadow, kBtnFace,
-         kBtnText},
+        {"standalone", DBS_FLAT | DBS_DOWNARROW | DBS_STANDALONE, DBS_STOREDSTYLE, kBtnShadow, kBtnFace, kBtnText},
         {"hot", DBS_FLAT | DBS_DOWNARROW, DBS_FLAT | DBS_DOWNARROW | DBS_HOT, kHighlight, kHotFill, RGB(0, 0, 0)},
         {"pressed", DBS_FLAT | DBS_DOWNARROW, DBS_FLAT | DBS_DOWNARROW | DBS_HOT | DBS_PRESSED, kHighlight,
          kPressedFill, kPressedArrow},
@@ -43,19 +42,19 @@ TEST(CDrawButton, DrawsEachStateInItsColours)
         button.Draw(&dc, c.drawn);
         SaveSnapshot(image, c.label);
         ExpectPixels(image, {
-            {"outside", 1, 1, kPaper},
-            {"border top-left", 2, 1, c.border},
-            {"border bottom-right", 18, 21, c.border},
-            {"fill", 3, 2, c.fill},
-            {"fill under the tip", 10, 14, c.fill},
-            {"tip", 10, 13, c.arrow},
-            {"second row", 9, 12, c.arrow},
-            {"beside the second row", 8, 12, c.fill},
-            {"base left", 7, 10, c.arrow},
-            {"base right", 13, 10, c.arrow},
-            {"beyond the base", 14, 10, c.fill},
-            {"above the base", 10, 9, c.fill},
-        });
+                                {"outside", 1, 1, kPaper},
+                                {"border top-left", 2, 1, c.border},
+                                {"border bottom-right", 18, 21, c.border},
+                                {"fill", 3, 2, c.fill},
+                                {"fill under the tip", 10, 14, c.fill},
+                                {"tip", 10, 13, c.arrow},
+                                {"second row", 9, 12, c.arrow},
+                                {"beside the second row", 8, 12, c.fill},
+                                {"base left", 7, 10, c.arrow},
+                                {"base right", 13, 10, c.arrow},
+                                {"beyond the base", 14, 10, c.fill},
+                                {"above the base", 10, 9, c.fill},
+                            });
     }
 }
 

@@ -47,14 +47,14 @@ TEST(CBufferDC, AllocatesRightByBottomAndCopiesBackOnlyTheRectangle)
     }
     gui_test::SaveSnapshot(target, "copied-back");
     ExpectPixels(target, {
-        {"rectangle top-left", 10, 10, kInk},
-        {"rectangle bottom-right", 49, 29, kInk},
-        {"left of the rectangle", 9, 20, kPaper},
-        {"above the rectangle", 20, 9, kPaper},
-        {"right of the rectangle", 50, 20, kPaper},
-        {"below the rectangle", 20, 30, kPaper},
-        {"target origin", 0, 0, kPaper},
-    });
+                             {"rectangle top-left", 10, 10, kInk},
+                             {"rectangle bottom-right", 49, 29, kInk},
+                             {"left of the rectangle", 9, 20, kPaper},
+                             {"above the rectangle", 20, 9, kPaper},
+                             {"right of the rectangle", 50, 20, kPaper},
+                             {"below the rectangle", 20, 30, kPaper},
+                             {"target origin", 0, 0, kPaper},
+                         });
 }
 
 TEST(CBufferDC, WithoutARectangleCoversTheTargetsClipBox)
@@ -148,7 +148,7 @@ TEST(CFontDC, SelectsTheStockFontAndRestoresFontAndTextColour)
         CFontDC selected(dc, DEFAULT_GUI_FONT, kInk);
         EXPECT_EQ(GetStockObject(DEFAULT_GUI_FONT), dc.GetCurrentObject(OBJ_FONT));
         EXPECT_EQ(kInk, dc.GetTextColor());
-        selected.SetTextColor(kPaper);      // the colour to restore stays the first one
+        selected.SetTextColor(kPaper); // the colour to restore stays the first one
         EXPECT_EQ(kPaper, dc.GetTextColor());
     }
     EXPECT_EQ(font, dc.GetCurrentObject(OBJ_FONT));
@@ -156,7 +156,7 @@ TEST(CFontDC, SelectsTheStockFontAndRestoresFontAndTextColour)
     {
         CFontDC untouched(dc, DEFAULT_GUI_FONT, XP_KEEPTEXTCOLOR);
         EXPECT_EQ(RGB(1, 2, 3), dc.GetTextColor());
-        dc.SetTextColor(kInk);      // not the selector's change: not undone
+        dc.SetTextColor(kInk); // not the selector's change: not undone
     }
     EXPECT_EQ(kInk, dc.GetTextColor());
 }
@@ -166,7 +166,7 @@ TEST(DrawTriangle, DrawsRowsOfOddWidthFromTheTip)
     struct Case {
         const char* label;
         bool down;
-        int rowOf[4];   // the row of the 1-, 3-, 5- and 7-pixel lines
+        int rowOf[4]; // the row of the 1-, 3-, 5- and 7-pixel lines
     } cases[] = {
         {"down", true, {10, 9, 8, 7}},
         {"up", false, {10, 11, 12, 13}},
@@ -208,7 +208,9 @@ TEST(CopyScreenRect, CopiesThatPartOfTheScreen)
     DeleteObject(copy);
     EXPECT_EQ(20, image.Width());
     EXPECT_EQ(15, image.Height());
-    ExpectPixels(image, {{"left part", 0, 0, kPaper}, {"last of the left", 9, 14, kPaper}, {"right part", 10, 0, kInk},
+    ExpectPixels(image, {{"left part", 0, 0, kPaper},
+                         {"last of the left", 9, 14, kPaper},
+                         {"right part", 10, 0, kInk},
                          {"far corner", 19, 14, kInk}});
 }
 

@@ -22,10 +22,10 @@ public:
 
     HDC GetSafeHdc() const noexcept { return m_hDC; }
     operator HDC() const noexcept { return m_hDC; }
-    BOOL Attach(HDC dc) noexcept;   // fails when this object already holds a context
+    BOOL Attach(HDC dc) noexcept; // fails when this object already holds a context
     HDC Detach() noexcept;
     BOOL DeleteDC() noexcept;
-    BOOL CreateCompatibleDC(CDC* dc) noexcept;     // null: compatible with the screen
+    BOOL CreateCompatibleDC(CDC* dc) noexcept; // null: compatible with the screen
 
     // Selection. The previous object comes back as a handle: this object does not own it.
     HGDIOBJ SelectObject(HGDIOBJ object) noexcept;
@@ -50,8 +50,7 @@ public:
     void FillRect(const RECT* rect, HBRUSH brush) noexcept;
     COLORREF GetPixel(int x, int y) const noexcept;
     COLORREF SetPixel(int x, int y, COLORREF colour) noexcept;
-    BOOL BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource,
-                DWORD rop) noexcept;
+    BOOL BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, DWORD rop) noexcept;
 
     int GetClipBox(RECT* rect) const noexcept;
     int ExcludeClipRect(int left, int top, int right, int bottom) noexcept;
@@ -69,12 +68,12 @@ public:
     virtual BOOL TextOut(int x, int y, const wchar_t* text, int count);
     virtual BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT count,
                             const INT* widths);
-    virtual CSize TabbedTextOut(int x, int y, const wchar_t* text, int count, int tabCount,
-                                const INT* tabPositions, int tabOrigin);
+    virtual CSize TabbedTextOut(int x, int y, const wchar_t* text, int count, int tabCount, const INT* tabPositions,
+                                int tabOrigin);
     virtual int DrawText(const wchar_t* text, int count, RECT* rect, UINT format);
     virtual int DrawTextEx(wchar_t* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params);
-    virtual BOOL GrayString(HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y,
-                            int width, int height);
+    virtual BOOL GrayString(HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,
+                            int height);
     virtual int Escape(int escape, int count, const char* input, void* output);
 
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
@@ -137,6 +136,6 @@ public:
 
 private:
     CDC& m_dc;
-    HGDIOBJ m_previous;     // null when nothing was selected
+    HGDIOBJ m_previous; // null when nothing was selected
 };
 } // namespace fw

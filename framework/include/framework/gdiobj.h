@@ -20,9 +20,9 @@ public:
     HGDIOBJ GetSafeHandle() const noexcept { return m_hObject; }
     operator HGDIOBJ() const noexcept { return m_hObject; }
 
-    BOOL Attach(HGDIOBJ object) noexcept;   // fails when this object already holds a handle
+    BOOL Attach(HGDIOBJ object) noexcept; // fails when this object already holds a handle
     HGDIOBJ Detach() noexcept;
-    BOOL DeleteObject() noexcept;           // FALSE when there was nothing to delete
+    BOOL DeleteObject() noexcept; // FALSE when there was nothing to delete
     int GetObject(int bytes, void* buffer) const noexcept;
 
     HGDIOBJ m_hObject = nullptr;
@@ -49,9 +49,9 @@ public:
 class FW_API CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONTW* font) noexcept;
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                    BYTE quality, BYTE pitchAndFamily, const wchar_t* faceName) noexcept;
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                    BYTE pitchAndFamily, const wchar_t* faceName) noexcept;
     operator HFONT() const noexcept { return static_cast<HFONT>(m_hObject); }
     int GetLogFont(LOGFONTW* font) const noexcept { return GetObject(sizeof(LOGFONTW), font); }
 };

@@ -23,7 +23,11 @@ public:
     CPoint(int x0, int y0) noexcept : POINT{x0, y0} {}
     CPoint(POINT point) noexcept : POINT(point) {}
 
-    void Offset(int dx, int dy) noexcept { x += dx; y += dy; }
+    void Offset(int dx, int dy) noexcept
+    {
+        x += dx;
+        y += dy;
+    }
     bool operator==(POINT other) const noexcept { return x == other.x && y == other.y; }
     bool operator!=(POINT other) const noexcept { return !(*this == other); }
 };
@@ -33,8 +37,7 @@ public:
     CRect() noexcept : RECT{0, 0, 0, 0} {}
     CRect(int l, int t, int r, int b) noexcept : RECT{l, t, r, b} {}
     CRect(const RECT& rect) noexcept : RECT(rect) {}
-    CRect(POINT topLeft, SIZE size) noexcept
-        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+    CRect(POINT topLeft, SIZE size) noexcept : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
 
     int Width() const noexcept { return right - left; }
     int Height() const noexcept { return bottom - top; }
@@ -52,11 +55,29 @@ public:
 
     void SetRect(int l, int t, int r, int b) noexcept { *this = CRect(l, t, r, b); }
     void SetRectEmpty() noexcept { *this = CRect(); }
-    void OffsetRect(int dx, int dy) noexcept { left += dx; right += dx; top += dy; bottom += dy; }
+    void OffsetRect(int dx, int dy) noexcept
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     void OffsetRect(POINT delta) noexcept { OffsetRect(delta.x, delta.y); }
-    void InflateRect(int dx, int dy) noexcept { left -= dx; top -= dy; right += dx; bottom += dy; }
+    void InflateRect(int dx, int dy) noexcept
+    {
+        left -= dx;
+        top -= dy;
+        right += dx;
+        bottom += dy;
+    }
     void DeflateRect(int dx, int dy) noexcept { InflateRect(-dx, -dy); }
-    void InflateRect(int l, int t, int r, int b) noexcept { left -= l; top -= t; right += r; bottom += b; }
+    void InflateRect(int l, int t, int r, int b) noexcept
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     void DeflateRect(int l, int t, int r, int b) noexcept { InflateRect(-l, -t, -r, -b); }
 
     operator RECT*() noexcept { return this; }

@@ -33,10 +33,10 @@ public:
     operator HWND() const noexcept { return GetSafeHwnd(); }
 
     // Creation; the rectangle is in the parent's client coordinates for a child window.
-    BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
-                CWnd* parent, UINT id);
-    BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
-                  const RECT& rect, CWnd* parent, UINT id, void* param = nullptr);
+    BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                UINT id);
+    BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, void* param = nullptr);
     virtual BOOL DestroyWindow();
     // Routes an existing window's messages through this object (and back on UnsubclassWindow).
     BOOL SubclassWindow(HWND hwnd);
@@ -94,7 +94,7 @@ protected:
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnMouseLeave();
 
-    WNDPROC m_pfnSuper = nullptr;   // the procedure replaced when the window was subclassed
+    WNDPROC m_pfnSuper = nullptr; // the procedure replaced when the window was subclassed
 
 private:
     void OnNcDestroy();
