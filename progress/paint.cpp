@@ -108,7 +108,7 @@ void CProgressMsgWnd::Draw(CDC& buffer, CDC& topRight, CDC& bottomLeft)
 
     buffer.Rectangle(5, text.bottom - h + 5, text.right - 4, text.bottom - 4);
     // Positions outside 0..1 are kept as given; the bar shows them as empty or full.
-    double shown = m_dPos < 0.0 ? 0.0 : (m_dPos > 1.0 ? 1.0 : m_dPos);
+    double shown = m_dPos > 0.0 ? (m_dPos < 1.0 ? m_dPos : 1.0) : 0.0; // NaN too shows empty
     int filled = static_cast<int>((text.right - 13) * shown);
     if (!m_dcLine.GetSafeHdc())
         CreateLineBmp(buffer);

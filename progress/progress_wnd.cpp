@@ -10,7 +10,8 @@ namespace {
 const wchar_t kClassName[] = L"POPUPCLS";
 const wchar_t kWindowName[] = L"Popup";
 
-double Clamp01(double value) { return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
+// NaN becomes 0, so that the margins stay ordered inside 0..1 whatever they are given.
+double Clamp01(double value) { return value > 0.0 ? (value < 1.0 ? value : 1.0) : 0.0; }
 
 bool RegisterPopupClass()
 {

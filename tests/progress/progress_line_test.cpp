@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // An implementation that overrides only the pure slots: the defaults must reach its
@@ -82,7 +84,7 @@ TEST(CProgressMsgWnd, SetInFuncMarginsClampsAndOrders)
         double a, b, low, high;
     } cases[] = {
         {0.2, 0.8, 0.2, 0.8}, {0.8, 0.2, 0.2, 0.8}, {-1.0, 2.0, 0.0, 1.0}, {2.0, -1.0, 0.0, 1.0},
-        {0.4, 0.4, 0.4, 0.4}, {1.5, 3.0, 1.0, 1.0}, {-0.5, 0.3, 0.0, 0.3},
+        {0.4, 0.4, 0.4, 0.4}, {1.5, 3.0, 1.0, 1.0}, {-0.5, 0.3, 0.0, 0.3}, {std::nan(""), 0.5, 0.0, 0.5},
     };
     CProgressMsgWnd wnd;
     EXPECT_DOUBLE_EQ(0.0, wnd.GetInFuncLow());

@@ -4,6 +4,7 @@
 
 #include <loomkit/progress.h>
 
+#include <cmath>
 #include <cwchar>
 #include <string>
 
@@ -143,7 +144,11 @@ TEST(ProgressWindow, GradientRevealedByThePosition)
     struct Case {
         const char* state;
         double position;
-    } cases[] = {{"position-0", 0.0}, {"position-0.5", 0.5}, {"position-1", 1.0}, {"position-1.5-shows-full", 1.5}};
+    } cases[] = {{"position-0", 0.0},
+                 {"position-0.5", 0.5},
+                 {"position-1", 1.0},
+                 {"position-1.5-shows-full", 1.5},
+                 {"position-nan-shows-empty", std::nan("")}};
     HostWindow host(kHostWidth, kHostHeight, RGB(30, 60, 90));
     ProgressProbe progress;
     ASSERT_TRUE(progress.Create(host.Wnd(), L"Reading stitches"));
@@ -152,11 +157,13 @@ TEST(ProgressWindow, GradientRevealedByThePosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         progress.SetProgressPos(c.position);
-        EXPECT_DOUBLE_EQ(c.position, progress.GetProgressPos());
+        if (!std::isnan(c.position)) {
+            EXPECT_DOUBLE_EQ(c.position, progress.GetProgressPos());
+        }
         // No UpdateWindow: SetProgressPos has painted before returning.
         snapshot::Image capture = snapshot::Image::OfClient(progress);
         SaveSnapshot(capture, c.state);
-        double shown = c.position > 1.0 ? 1.0 : c.position;
+        double shown = std::isnan(c.position) ? 0.0 : (c.position > 1.0 ? 1.0 : c.position);
         int filled = static_cast<int>(inner * shown);
         ExpectPixels(capture, {
                                   {"gap left of the gradient", 6, row, kEmptyBar},
