@@ -11,6 +11,8 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -140,15 +142,43 @@ void RawInflateAll(const std::vector<std::string>& packed, const std::vector<Fil
     inflateEnd(&z);
 }
 
-size_t PeakMemory()
+size_t PrivateBytes()
 {
     PROCESS_MEMORY_COUNTERS counters = {};
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakPagefileUsage;
+    return counters.PagefileUsage;
 }
 
+// Samples the process's private bytes every few milliseconds while it lives: the highest
+// value seen above the value at its start, in MiB.
+class MemorySampler {
+public:
+    MemorySampler() : m_start(PrivateBytes()), m_highest(m_start)
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                m_highest = std::max(m_highest.load(), PrivateBytes());
+                Sleep(2);
+            }
+        });
+    }
+    double StopMiB()
+    {
+        m_stop = true;
+        m_thread.join();
+        m_highest = std::max(m_highest.load(), PrivateBytes());
+        return static_cast<double>(m_highest - m_start) / (1 << 20);
+    }
+
+private:
+    size_t m_start;
+    std::atomic<size_t> m_highest;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 // Adds one item of `size` bytes streamed from a pipe, then extracts it into the NUL device;
-// returns how far the peak memory use rose (in MiB) for each.
+// tells how far the process's memory rose (in MiB) during each.
 void MeasureMemory(uint64_t size, const std::wstring& folder, double* addMiB, double* extractMiB)
 {
     std::wstring archive = folder + L"\\big.zip";
@@ -163,20 +193,20 @@ void MeasureMemory(uint64_t size, const std::wstring& folder, double* addMiB, do
             WriteFile(write, piece.data(), static_cast<DWORD>(piece.size()), &written, nullptr);
         CloseHandle(write);
     });
-    size_t before = PeakMemory();
+    MemorySampler adding;
     HZIP zip = CreateZip(archive.c_str(), nullptr);
     ZipAddHandle(zip, L"big.txt", read, static_cast<unsigned>(size));
     CloseZipZ(zip);
     feed.join();
     CloseHandle(read);
-    size_t afterAdd = PeakMemory();
+    *addMiB = adding.StopMiB();
+    MemorySampler extracting;
     HZIP reader = OpenZip(archive.c_str(), nullptr);
     HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     UnzipItemHandle(reader, 0, nul);
     CloseHandle(nul);
     CloseZipU(reader);
-    *addMiB = static_cast<double>(afterAdd - before) / (1 << 20);
-    *extractMiB = static_cast<double>(PeakMemory() - afterAdd) / (1 << 20);
+    *extractMiB = extracting.StopMiB();
     DeleteFileW(archive.c_str());
 }
 

@@ -38,7 +38,8 @@ RawInflater::~RawInflater() { End(); }
 
 bool RawInflater::Begin()
 {
-    End();
+    if (m_stream != nullptr)
+        return inflateReset(&m_stream->z) == Z_OK;
     m_stream = new (std::nothrow) Stream;
     if (m_stream == nullptr)
         return false;

@@ -27,7 +27,8 @@ struct CodecStep {
     int zlibCode = 0;       // zlib's own result, for a failure
 };
 
-// Raw inflate (window bits -15, no zlib header).
+// Raw inflate (window bits -15, no zlib header), kept for many items: setting up a new one
+// per item would cost its window's allocation every time.
 class RawInflater {
 public:
     RawInflater() = default;
@@ -35,7 +36,7 @@ public:
     RawInflater(const RawInflater&) = delete;
     RawInflater& operator=(const RawInflater&) = delete;
 
-    bool Begin();
+    bool Begin();                       // a new stream: set up once, reset afterwards
     CodecResult Run(CodecStep& step);   // sync flush
     void End();
 

@@ -63,7 +63,10 @@ LOOMKIT_FOLDING uint32_t FoldedCrc(uint32_t crc, const uint8_t* p, size_t n)
 
 bool CanFold()
 {
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    static const bool can = [] {
+        __builtin_cpu_init();   // a static DLL's constructors may not have run yet
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    }();
     return can;
 }
 

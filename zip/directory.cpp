@@ -6,6 +6,7 @@
 #include "zip/item_stream.h"
 
 #include <algorithm>
+#include <new>
 
 namespace loomkit::zip {
 
@@ -22,6 +23,13 @@ constexpr uint32_t kWindowSize = kSearchStep + 4;   // windows overlap by one si
 ZipDirectory::ZipDirectory(std::unique_ptr<ZipInput> input) : m_input(std::move(input)) {}
 
 ZipDirectory::~ZipDirectory() = default;
+
+uint8_t* ZipDirectory::ReadBuffer()
+{
+    if (m_readBuffer == nullptr)
+        m_readBuffer.reset(new (std::nothrow) uint8_t[ItemStream::kBufferSize]);
+    return m_readBuffer.get();
+}
 
 bool ZipDirectory::FindEndRecord(uint32_t* position)
 {

@@ -2,6 +2,7 @@
 // one at a time; checks an item's local header against its central record.
 #pragma once
 
+#include "zip/codec.h"
 #include "zip/input.h"
 
 #include <cstdint>
@@ -72,8 +73,11 @@ public:
     Position Save() const { return {m_currentIndex, m_currentRecordPos, m_currentValid, m_current}; }
     void Restore(const Position& p);
 
-    // The one item stream open on this archive (file and memory extraction share it).
+    // The one item stream open on this archive (file and memory extraction share it), and
+    // the inflater and read buffer that every item stream of the archive uses in turn.
     std::unique_ptr<ItemStream>& OpenItem() { return m_openItem; }
+    RawInflater& Inflater() { return m_inflater; }
+    uint8_t* ReadBuffer();
 
 private:
     bool FindEndRecord(uint32_t* position);
@@ -89,7 +93,9 @@ private:
     uint32_t m_directorySize = 0;
     uint32_t m_directoryOffset = 0;
     CentralRecord m_current;
-    std::unique_ptr<ItemStream> m_openItem;
+    RawInflater m_inflater;
+    std::unique_ptr<uint8_t[]> m_readBuffer;
+    std::unique_ptr<ItemStream> m_openItem;     // last: it uses the two above
 };
 
 } // namespace loomkit::zip

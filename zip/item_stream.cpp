@@ -11,47 +11,55 @@ namespace loomkit::zip {
 
 namespace f = format;
 
+namespace {
+
+// Under a data descriptor the CRC was not known when the encryption header was made: the
+// check byte is then the high byte of the DOS time word.
+uint8_t CheckByte(const CentralRecord& record)
+{
+    return static_cast<uint8_t>((record.flags & f::kFlagDescriptor) ? record.dosStamp >> 8 : record.crc >> 24);
+}
+
+} // namespace
+
 std::unique_ptr<ItemStream> ItemStream::Open(ZipDirectory& directory, const char* password)
 {
     LocalLayout layout;
-    if (!directory.CheckLocalHeader(&layout))
+    uint8_t* readBuffer = directory.ReadBuffer();
+    if (readBuffer == nullptr || !directory.CheckLocalHeader(&layout))
         return nullptr;
-    std::unique_ptr<ItemStream> stream(new (std::nothrow) ItemStream(directory.Input(), directory.Current(), layout, password));
-    if (stream == nullptr)
-        return nullptr;
-    stream->m_prefix = directory.Prefix();
-    stream->m_readBuffer.reset(new (std::nothrow) uint8_t[kBufferSize]);
-    if (stream->m_readBuffer == nullptr || (stream->m_method == f::kMethodDeflated && !stream->m_inflater.Begin()))
+    std::unique_ptr<ItemStream> stream(new (std::nothrow) ItemStream(directory, readBuffer, layout, password));
+    if (stream == nullptr || (stream->m_method == f::kMethodDeflated && !stream->m_inflater.Begin()))
         return nullptr;
     return stream;
 }
 
-ItemStream::ItemStream(ZipInput& input, const CentralRecord& record, const LocalLayout& layout, const char* password)
-    : m_input(input),
+ItemStream::ItemStream(ZipDirectory& directory, uint8_t* readBuffer, const LocalLayout& layout, const char* password)
+    : m_input(directory.Input()),
+      m_readBuffer(readBuffer),
       m_dataPos(layout.dataPosition),
-      m_prefix(0),
-      m_method(record.method),
-      m_remainingCompressed(record.compressedSize),
-      m_remainingUncompressed(record.uncompressedSize),
-      m_expectedCrc(record.crc),
-      m_encrypted((record.flags & f::kFlagEncrypted) != 0),
+      m_prefix(directory.Prefix()),
+      m_method(directory.Current().method),
+      m_inflater(directory.Inflater()),
+      m_remainingCompressed(directory.Current().compressedSize),
+      m_remainingUncompressed(directory.Current().uncompressedSize),
+      m_expectedCrc(directory.Current().crc),
+      m_encrypted((directory.Current().flags & f::kFlagEncrypted) != 0),
       m_keys(password),
       m_headerLeft(m_encrypted ? f::kEncryptionHeaderSize : 0),
-      // Under a data descriptor the CRC was not known when the header was made: the check
-      // byte is then the high byte of the DOS time word.
-      m_checkByte(static_cast<uint8_t>((record.flags & f::kFlagDescriptor) ? record.dosStamp >> 8 : record.crc >> 24))
+      m_checkByte(CheckByte(directory.Current()))
 {
 }
 
 bool ItemStream::Fetch()
 {
     uint32_t count = std::min(m_remainingCompressed, kBufferSize);
-    if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer.get(), count))
+    if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer, count))
         return false;
     m_dataPos += count;
     m_remainingCompressed -= count;
     if (m_encrypted)
-        m_keys.Decrypt(m_readBuffer.get(), count);
+        m_keys.Decrypt(m_readBuffer, count);
     m_bufferedStart = 0;
     m_buffered = count;
     return true;
@@ -97,7 +105,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
         uint32_t produced = 0;
         bool streamEnd = false;
         if (m_method == f::kMethodDeflated && m_headerLeft == 0) {
-            CodecStep step{m_readBuffer.get() + m_bufferedStart, m_buffered, buffer + result.delivered, want};
+            CodecStep step{m_readBuffer + m_bufferedStart, m_buffered, buffer + result.delivered, want};
             CodecResult code = m_inflater.Run(step);
             if (code == CodecResult::Failed) {
                 result.error = StreamError::Codec;
@@ -109,7 +117,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
             streamEnd = code == CodecResult::StreamEnd;
         } else if (m_method == f::kMethodStored) {
             produced = std::min(want, m_buffered);
-            std::memcpy(buffer + result.delivered, m_readBuffer.get() + m_bufferedStart, produced);
+            std::memcpy(buffer + result.delivered, m_readBuffer + m_bufferedStart, produced);
             m_bufferedStart += produced;
             m_buffered -= produced;
         }

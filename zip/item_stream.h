@@ -35,18 +35,18 @@ public:
     bool Encrypted() const { return m_encrypted; }
 
 private:
-    ItemStream(ZipInput& input, const CentralRecord& record, const LocalLayout& layout, const char* password);
+    ItemStream(ZipDirectory& directory, uint8_t* readBuffer, const LocalLayout& layout, const char* password);
     bool Fetch();
     StreamRead Finish(StreamRead result);
 
     ZipInput& m_input;
-    std::unique_ptr<uint8_t[]> m_readBuffer;
+    uint8_t* m_readBuffer;          // the directory's, 16384 bytes
     uint32_t m_bufferedStart = 0;
     uint32_t m_buffered = 0;
     uint32_t m_dataPos;
     uint32_t m_prefix;
     uint16_t m_method;
-    RawInflater m_inflater;
+    RawInflater& m_inflater;        // the directory's
     uint32_t m_remainingCompressed;
     uint32_t m_remainingUncompressed;
     uint32_t m_crc = 0;
