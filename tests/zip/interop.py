@@ -179,7 +179,7 @@ def dll_reads(tool, work, src):
     for label, archive, password in peer_archives(work, src):
         pw = [password] if password else []
         with zipfile.ZipFile(archive) as z:
-            infos = {i.filename.replace("caf\u00e9", "caf\u00e9"): i for i in z.infolist()}
+            infos = {i.filename: i for i in z.infolist()}
             contents = {i.filename: z.read(i, pwd=password.encode() if password else None)
                         for i in z.infolist() if not i.is_dir()}
         for how in ("file", "handle", "memory"):
@@ -190,8 +190,11 @@ def dll_reads(tool, work, src):
                 continue
             listed = {}
             for line in lines[1:]:
-                index, attributes, mtime, compressed, size, name = line.split("\t")
+                index, attributes, mtime, compressed, size, found, name = line.split("\t")
                 listed[name] = (int(attributes, 16), int(mtime), int(compressed), int(size))
+                # Names are found by their stored bytes: a code page 437 name is not its UTF-8 form.
+                check(int(found) == (-1 if name == "caf\u00e9.txt" else int(index)),
+                      "%s/%s: %s found at %s" % (label, how, name, found))
             names = sorted(n.replace("\\", "/") for n in listed)
             check(names == sorted(infos), "%s/%s: names %s" % (label, how, names))
             for name, info in infos.items():

@@ -197,8 +197,8 @@ bool Open(OpenArchive& a, const std::wstring& archive, const std::string& how, c
     return a.zip != nullptr;
 }
 
-// One line per item: index, attributes, write time (Unix seconds), sizes, name; each item is
-// also found again by its name.
+// One line per item: index, attributes, write time (Unix seconds), sizes, the index FindZipItem
+// gives for the described name, and the name.
 int List(const std::wstring& archive, const std::string& how, const char* password)
 {
     OpenArchive a;
@@ -212,8 +212,10 @@ int List(const std::wstring& archive, const std::string& how, const char* passwo
         ZIPSTATUS result = GetZipItem(a.zip, i, &entry);
         if (result != ZS_OK)
             return Fail("item", result);
-        std::printf("%d\t%02lx\t%lld\t%lu\t%lu\t%s\n", entry.index, entry.attributes, UnixSeconds(entry.writeTime),
-                    entry.compressedSize, entry.uncompressedSize, Utf8(entry.name).c_str());
+        int found = -2;
+        FindZipItem(a.zip, entry.name, false, &found, nullptr);
+        std::printf("%d\t%02lx\t%lld\t%lu\t%lu\t%d\t%s\n", entry.index, entry.attributes, UnixSeconds(entry.writeTime),
+                    entry.compressedSize, entry.uncompressedSize, found, Utf8(entry.name).c_str());
     }
     return 0;
 }
