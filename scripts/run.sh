@@ -52,7 +52,8 @@ wineserver -p
 # a keeper owns it so that no test's pipes are held open and the desktop is not restarted.
 ready=$build/wine/desktop.ready
 rm -f "$ready"
-wine64 "$build/bin/desktop_keeper.exe" "$(winepath -w "$ready")" >"$build/wine/keeper.log" 2>&1 &
+# Wine maps Z: to /, so the Windows form of an absolute path is Z: and the path with backslashes.
+wine64 "$build/bin/desktop_keeper.exe" "Z:${ready//\//\\}" >"$build/wine/keeper.log" 2>&1 &
 keeper=$!
 for _ in $(seq 300); do [ -f "$ready" ] && break; sleep 0.1; done
 [ -f "$ready" ] || echo "warning: the Wine desktop did not come up within 30 s" >&2
