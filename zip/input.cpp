@@ -62,6 +62,13 @@ bool ZipInput::SeekTo(uint32_t offset)
     return SetFilePointerEx(m_file, to, nullptr, FILE_BEGIN) != 0;
 }
 
+const uint8_t* ZipInput::Span(uint32_t offset, uint32_t n) const
+{
+    if (m_data == nullptr || offset > m_length || n > m_length - offset)
+        return nullptr;
+    return m_data + offset;
+}
+
 bool ZipInput::SeekToEnd()
 {
     if (m_file == INVALID_HANDLE_VALUE) {

@@ -22,6 +22,8 @@ public:
     uint32_t Read(void* buffer, uint32_t n);
     bool ReadExact(void* buffer, uint32_t n) { return Read(buffer, n) == n; }
     bool SeekTo(uint32_t offset);   // from the archive start
+    // For a memory input: the n bytes at `offset` in place, or null when they are not all there.
+    const uint8_t* Span(uint32_t offset, uint32_t n) const;
     bool SeekToEnd();
     uint32_t Tell() const;
     // From now on positions count from the container's first byte.

@@ -54,12 +54,18 @@ ItemStream::ItemStream(ZipDirectory& directory, uint8_t* readBuffer, const Local
 bool ItemStream::Fetch()
 {
     uint32_t count = std::min(m_remainingCompressed, kBufferSize);
-    if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer, count))
-        return false;
+    uint64_t position = static_cast<uint64_t>(m_dataPos) + m_prefix;
+    // Plain data of a memory archive is inflated where it lies; anything else is copied.
+    m_fetched = m_encrypted || position > UINT32_MAX ? nullptr : m_input.Span(static_cast<uint32_t>(position), count);
+    if (m_fetched == nullptr) {
+        if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer, count))
+            return false;
+        if (m_encrypted)
+            m_keys.Decrypt(m_readBuffer, count);
+        m_fetched = m_readBuffer;
+    }
     m_dataPos += count;
     m_remainingCompressed -= count;
-    if (m_encrypted)
-        m_keys.Decrypt(m_readBuffer, count);
     m_bufferedStart = 0;
     m_buffered = count;
     return true;
@@ -93,7 +99,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
         }
         if (m_headerLeft > 0 && m_buffered > 0) {
             uint32_t skip = std::min(m_headerLeft, m_buffered);
-            uint8_t last = m_readBuffer[m_bufferedStart + skip - 1];
+            uint8_t last = m_fetched[m_bufferedStart + skip - 1];
             m_bufferedStart += skip;
             m_buffered -= skip;
             m_headerLeft -= skip;
@@ -105,7 +111,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
         uint32_t produced = 0;
         bool streamEnd = false;
         if (m_method == f::kMethodDeflated && m_headerLeft == 0) {
-            CodecStep step{m_readBuffer + m_bufferedStart, m_buffered, buffer + result.delivered, want};
+            CodecStep step{m_fetched + m_bufferedStart, m_buffered, buffer + result.delivered, want};
             CodecResult code = m_inflater.Run(step);
             if (code == CodecResult::Failed) {
                 result.error = StreamError::Codec;
@@ -117,7 +123,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
             streamEnd = code == CodecResult::StreamEnd;
         } else if (m_method == f::kMethodStored) {
             produced = std::min(want, m_buffered);
-            std::memcpy(buffer + result.delivered, m_readBuffer + m_bufferedStart, produced);
+            std::memcpy(buffer + result.delivered, m_fetched + m_bufferedStart, produced);
             m_bufferedStart += produced;
             m_buffered -= produced;
         }

@@ -41,6 +41,7 @@ private:
 
     ZipInput& m_input;
     uint8_t* m_readBuffer;          // the directory's, 16384 bytes
+    const uint8_t* m_fetched = nullptr;     // the fetched bytes: readBuffer, or a memory archive in place
     uint32_t m_bufferedStart = 0;
     uint32_t m_buffered = 0;
     uint32_t m_dataPos;
