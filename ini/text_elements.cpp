@@ -189,6 +189,46 @@ bool ParseNumber(const NumericKind& kind, Slice element, uint32_t* bits, Element
     return false;
 }
 
+// One pass over a value whose elements are all plain (blanks, the marker, blanks, characters
+// of the kind's set, blanks, a comma): the usual case. Whatever else it meets answers false, and
+// the ordered checks of ParseNumber then find the fault to report; when it succeeds, they would
+// have accepted the same elements with the same numbers.
+bool ParsePlainNumbers(const NumericKind& kind, Slice value, uint32_t* words, size_t* count)
+{
+    const char* text = value.text;
+    size_t length = value.length;
+    size_t i = 0;
+    size_t parsed = 0;
+    for (;;) {
+        while (i < length && IsBlank(text[i]))
+            ++i;
+        if (kind.marker != '\0') {
+            if (i == length || text[i] != kind.marker)
+                return false;
+            ++i;
+            while (i < length && IsBlank(text[i]))
+                ++i;
+        }
+        size_t begin = i;
+        while (i < length && (kCharSets.sets[static_cast<unsigned char>(text[i])] & kind.allowed))
+            ++i;
+        size_t end = i;
+        while (i < length && IsBlank(text[i]))
+            ++i;
+        if (i < length && text[i] != ',')
+            return false;
+        if (end == begin || end - begin > kind.maxLength ||
+            kind.convert(Slice{text + begin, end - begin}, &words[parsed]) != Conversion::kDone)
+            return false;
+        ++parsed;
+        if (i == length)
+            break;
+        ++i;
+    }
+    *count = parsed;
+    return true;
+}
+
 bool ParseCharacter(Slice element, char* character, ElementFault* fault)
 {
     if (element.length != 2 && element.length != 3)
@@ -227,7 +267,9 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
     const NumericKind* numeric = NumericKindOf(kind);
     size_t count = 0;
     size_t start = 0;
-    for (;;) {
+    bool plain = numeric && ParsePlainNumbers(*numeric, value, buffer.words, &count);
+    // Otherwise the ordered checks, element by element, up to the first faulty one.
+    for (bool more = !plain; more;) {
         size_t stop = start;
         while (stop < value.length && value[stop] != ',')
             ++stop;
@@ -239,8 +281,7 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
         if (!good)
             return false;
         ++count;
-        if (last)
-            break;
+        more = !last;
         start = stop + 1;
     }
     parsed->count = static_cast<int>(count);

@@ -42,7 +42,7 @@ struct ParsedValue {
     size_t dataBytes;       // the rest of the block is zero
 };
 
-// The notation code and store-operation name of each kind (for the store's failure messages).
+// The name of each kind's store operation, for the store's failure messages.
 const wchar_t* StoreOperationName(ValueKind kind);
 
 // Parses every element of a value of the kind; false with the first faulty element's fault.
