@@ -29,12 +29,19 @@ public:
 
     RecordCursor(FILE* stream, unsigned char* window) : m_stream(stream), m_window(window) {}
 
-    const unsigned char* Take(size_t bytes)
+    // The next `bytes` bytes, valid until the next call; nullptr when the file ends before.
+    const unsigned char* Peek(size_t bytes)
     {
         if (m_end - m_next < bytes && !Refill(bytes))
             return nullptr;
-        const unsigned char* taken = m_window + m_next;
-        m_next += bytes;
+        return m_window + m_next;
+    }
+
+    const unsigned char* Take(size_t bytes)
+    {
+        const unsigned char* taken = Peek(bytes);
+        if (taken != nullptr)
+            m_next += bytes;
         return taken;
     }
 
@@ -67,58 +74,54 @@ int Truncated()
     return 0;
 }
 
-// A name of 1 to 127 bytes, cut at a zero byte as the tree keeps names, copied zero-terminated;
-// false when none is left.
-bool TakeName(RecordCursor& cursor, size_t length, char* name, size_t* nameLength, bool* truncated)
+bool IsNameLength(size_t length)
 {
-    *truncated = false;
-    if (length == 0 || length > kMaxNameBytes)
-        return false;
-    const unsigned char* bytes = cursor.Take(length);
-    if (bytes == nullptr) {
-        *truncated = true;
-        return false;
-    }
-    size_t kept = 0;
-    while (kept < length && bytes[kept] != 0) {
-        name[kept] = static_cast<char>(bytes[kept]);
-        ++kept;
-    }
-    name[kept] = '\0';
-    *nameLength = kept;
-    return kept > 0;
+    return length > 0 && length <= kMaxNameBytes;
 }
 
+// The length of a stored name: it ends at a zero byte, as the tree keeps names.
+size_t KeptNameLength(const unsigned char* name, size_t length)
+{
+    size_t kept = 0;
+    while (kept < length && name[kept] != 0)
+        ++kept;
+    return kept;
+}
+
+// A value record: type, name length, name, count, elements. The name, count and elements are
+// taken as one piece, so the name stays valid while the value is added.
 int ReadValue(SINIFilePool& file, RecordCursor& cursor)
 {
     const unsigned char* head = cursor.Take(2);
     if (head == nullptr)
         return Truncated();
     int type = head[0];
-    char name[kMaxNameBytes + 1];
-    size_t length = 0;
-    bool truncated = false;
-    if (!TakeName(cursor, head[1], name, &length, &truncated)) {
-        if (truncated)
-            return Truncated();
+    size_t nameBytes = head[1];
+    if (!IsNameLength(nameBytes)) {
         Fail(kReader, L"Corrupted value name!");
         return 0;
     }
-    const unsigned char* countBytes = cursor.Take(2);
-    if (countBytes == nullptr)
+    const unsigned char* named = cursor.Peek(nameBytes + 2);
+    if (named == nullptr)
         return Truncated();
-    int count = ReadBe16(countBytes);
+    size_t length = KeptNameLength(named, nameBytes);
+    if (length == 0) {
+        Fail(kReader, L"Corrupted value name!");
+        return 0;
+    }
+    int count = ReadBe16(named + nameBytes);
     int elementSize = INIGetTypeSize(type);
     if (elementSize == 0) {
         Fail(kReader, L"Invalid value type detected, load failed!");
         return 0;
     }
     size_t dataBytes = static_cast<size_t>(count) * static_cast<size_t>(elementSize);
-    const unsigned char* data = cursor.Take(dataBytes);
-    if (data == nullptr)
+    const unsigned char* record = cursor.Take(nameBytes + 2 + dataBytes);
+    if (record == nullptr)
         return Truncated();
+    const char* name = reinterpret_cast<const char*>(record);
     // A count of 0 cannot come from the writer; it is stored as one zero element.
-    if (!AddValue(file, name, length, NameHash(name, length), type, 0, count, data, dataBytes)) {
+    if (!AddValue(file, name, length, NameHash(name, length), type, 0, count, record + nameBytes + 2, dataBytes)) {
         Fail(kReader, reason::kAddFailed);
         return 0;
     }
@@ -130,15 +133,18 @@ int ReadSection(SINIFilePool& file, RecordCursor& cursor)
     const unsigned char* lengthByte = cursor.Take(1);
     if (lengthByte == nullptr)
         return Truncated();
-    char name[kMaxNameBytes + 1];
-    size_t length = 0;
-    bool truncated = false;
-    if (!TakeName(cursor, lengthByte[0], name, &length, &truncated)) {
-        if (truncated)
-            return Truncated();
+    size_t nameBytes = lengthByte[0];
+    const unsigned char* named = IsNameLength(nameBytes) ? cursor.Take(nameBytes) : nullptr;
+    if (IsNameLength(nameBytes) && named == nullptr)
+        return Truncated();
+    size_t length = named ? KeptNameLength(named, nameBytes) : 0;
+    if (length == 0) {
         Fail(kReaderMember, L"invalid section name found in Binary INI file!");
         return 0;
     }
+    char name[kMaxNameBytes + 1];
+    std::memcpy(name, named, length);
+    name[length] = '\0';
     if (!AddSection(file, name)) {
         Fail(kReader, L"Could not load a section from the Binary INI file!");
         return 0;

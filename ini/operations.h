@@ -15,8 +15,11 @@ constexpr size_t kWholeBlock = static_cast<size_t>(-1);
 // SectionAdd from its name check on.
 int AddSection(SINIFilePool& file, const char* name);
 
-// ValueAdd from its current-section check on, for a zero-terminated name of `length` (at most
-// kMaxNameLength) characters whose NameHash is `hash`. `count` is the record's count (normalised
+// SectionAdd for a valid, zero-terminated name the tree is known not to hold.
+int AddNewSection(SINIFilePool& file, const char* name, size_t length, uint32_t hash);
+
+// ValueAdd from its current-section check on, for a name of `length` (at most kMaxNameLength)
+// characters, which need not be zero-terminated, whose NameHash is `hash`. `count` is the record's count (normalised
 // here); at most `dataBytes` bytes are copied from `data`, the rest of the block stays zero.
 int AddValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash, int type, int format, int count,
              const void* data, size_t dataBytes);

@@ -37,8 +37,13 @@ int AddSection(SINIFilePool& file, const char* name)
         Fail(kOperation, L"The section <%hs> already exists in this INI file!", name);
         return 0;
     }
+    return AddNewSection(file, name, length, hash);
+}
+
+int AddNewSection(SINIFilePool& file, const char* name, size_t length, uint32_t hash)
+{
     if (AppendSection(file, name, length, hash) == nullptr) {
-        Fail(kOperation, L"Could not allocate opSection instance memory of SINISectionPool!");
+        Fail(L"CINIFile::SectionAdd()", L"Could not allocate opSection instance memory of SINISectionPool!");
         return 0;
     }
     return 1;

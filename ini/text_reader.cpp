@@ -154,11 +154,14 @@ void SourceLine::ProcessSection(Slice line)
     Slice name{line.text + 1, line.length - 2};
     StripBlanks(name);
     const char* terminated = Terminated(name, m_name);
-    if (SINISectionPool* existing = FindSection(m_file, name.text, name.length, NameHash(name.text, name.length))) {
+    uint32_t hash = NameHash(name.text, name.length);
+    if (SINISectionPool* existing = FindSection(m_file, name.text, name.length, hash)) {
         m_file.currentSection = existing;
         return;
     }
-    if (!AddSection(m_file, terminated)) {
+    // An empty name goes through SectionAdd's own check and message.
+    int added = name.length > 0 ? AddNewSection(m_file, terminated, name.length, hash) : AddSection(m_file, terminated);
+    if (!added) {
         Fail(L"INISourceCheckIsSection()", L"CINIFile::SectionAdd() failed on section name [%hs]!", terminated);
         Error(L"Could not add section [%hs] to INI tree, section may already exist?.", terminated);
     }

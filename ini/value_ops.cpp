@@ -61,9 +61,9 @@ int AddValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash,
     }
     if (FindValue(*section, name, length, hash) != nullptr) {
         Fail(kAddOperation,
-             L"The value <%hs> already exists in section <%hs> in this INI file! Cannot add two values with the "
+             L"The value <%.*hs> already exists in section <%hs> in this INI file! Cannot add two values with the "
              L"same name to one section!",
-             name, section->Name());
+             static_cast<int>(length), name, section->Name());
         return 0;
     }
     return AddNewValue(file, name, length, hash, type, format, count, data, dataBytes);
