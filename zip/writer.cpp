@@ -312,6 +312,9 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& spec)
         return ZS_PREVIOUS_ERROR;
     if (m_finished)
         return ZS_ADDING_ENDED;
+    // The end record counts items in 16 bits.
+    if (m_items.size() >= 0xFFFF)
+        return ZS_BAD_ARGS;
     bool folder = spec.kind == SourceSpec::Kind::Folder;
     uint32_t e = m_password != nullptr && !folder ? f::kEncryptionHeaderSize : 0;
     if (name == nullptr || *name == 0)
