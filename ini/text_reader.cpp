@@ -23,8 +23,12 @@ constexpr wchar_t kValueIncomplete[] = L"Value incomplete!";
 
 bool IsSectionNameChar(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::strchr("_-&!(){}+.", c) != nullptr;
+    switch (c) {
+    case '_': case '-': case '&': case '!': case '(': case ')': case '{': case '}': case '+': case '.':
+        return true;
+    default:
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
 }
 
 // Values are short: a plain scan beats a call into the C runtime.
@@ -59,7 +63,7 @@ private:
         ++m_errors;
     }
 
-    void ProcessSection(Slice line);
+    void ProcessSection(Slice line, bool hasSemicolon);
     bool CutComment(Slice& value, size_t lastSemicolon);
     ValueKind Classify(Slice value);
     bool CheckValue(ValueKind kind, Slice& value);
@@ -88,7 +92,7 @@ void SourceLine::Process(Slice line, const LineMarks& marks)
     if (line.length == 0 || !StripBlanks(line))
         return;
     if (line[0] == '[') {
-        ProcessSection(line);
+        ProcessSection(line, marks.lastSemicolon != LineMarks::kNone);
         return;
     }
     if (line[0] == ';')
@@ -125,13 +129,14 @@ void SourceLine::Process(Slice line, const LineMarks& marks)
 
 // The copy of a section line ends before its first semicolon; "[;;" is refused as the repeated
 // cut at the last semicolon refuses it.
-void SourceLine::ProcessSection(Slice line)
+void SourceLine::ProcessSection(Slice line, bool hasSemicolon)
 {
     if (line.length < 3) {
         Error(kBadSection);
         return;
     }
-    if (const char* first = static_cast<const char*>(std::memchr(line.text, ';', line.length))) {
+    const char* first = hasSemicolon ? static_cast<const char*>(std::memchr(line.text, ';', line.length)) : nullptr;
+    if (first != nullptr) {
         size_t cut = static_cast<size_t>(first - line.text);
         const char* second = static_cast<const char*>(std::memchr(first + 1, ';', line.length - cut - 1));
         if (second != nullptr && second - line.text < 3) {
@@ -145,8 +150,8 @@ void SourceLine::ProcessSection(Slice line)
         Error(kBadSection);
         return;
     }
-    size_t close = static_cast<size_t>(static_cast<const char*>(std::memchr(line.text, ']', line.length)) - line.text);
-    for (size_t i = 1; i < close; ++i)
+    // Up to the first ']'; the last character is one, so the scan stops.
+    for (size_t i = 1; line[i] != ']'; ++i)
         if (!IsSectionNameChar(line[i])) {
             Error(L"Bad symbol encountered in section name <0x%x><'%hc'>!", SymbolCode(line[i]), SymbolChar(line[i]));
             return;
