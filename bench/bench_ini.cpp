@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -174,9 +175,13 @@ int main()
     double treeBytes = WorkingSet() - before;
     int sections = tree.GetCount();
 
+    // The ceiling and the text load take turns, so that both see the same machine.
     size_t lines = 0;
-    double ceiling = TimeLineCount(textPath, rounds, &lines);
-    double textLoad = TimeLoad(textPath, rounds);
+    double ceiling = 1e300, textLoad = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        ceiling = std::min(ceiling, TimeLineCount(textPath, 1, &lines));
+        textLoad = std::min(textLoad, TimeLoad(textPath, 1));
+    }
     double saveText = bench::BestOf(rounds, [&] { tree.SaveAs(savedText.c_str(), 0); });
     double saveBinary = bench::BestOf(rounds, [&] { tree.SaveAs(binaryPath.c_str(), 1); });
     long long binaryBytes = FileSize(binaryPath);

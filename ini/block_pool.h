@@ -1,6 +1,7 @@
 // block_pool.h -- BlockPool: the allocator of one tree's section and value records.
 // Small blocks are cut from large chunks and recycled through free lists by size, so a loaded
-// tree carries no per-record heap overhead; large blocks come from the C heap.
+// tree carries no per-record heap overhead; large blocks come from the C heap. The chunks of a
+// released tree go to a process-wide cache (at most 64 MiB) for the next tree.
 #pragma once
 
 #include <cstddef>
