@@ -65,6 +65,7 @@ def dll_writes(tool, work, src, files):
         ("memory", "sub/deep/note.txt", "sub/deep/note.txt", "sub/deep/note.txt"),
         ("file", "empty.txt", "empty.txt", "empty.txt"),
         ("pipe", "streamed.txt", "text.txt", "streamed.txt"),
+        ("stream", "unsized.txt", "sub/deep/note.txt", "unsized.txt"),
         ("file", "inner.zip", "inner.zip", "inner.zip"),
         ("memory", "Grüße\\été.txt", "sub/deep/note.txt", "Grüße/été.txt"),
         ("folder", "emptydir", "", "emptydir/"),

@@ -4,7 +4,8 @@
 //   zip_tool list ARCHIVE OPEN [PASSWORD]                  OPEN: file, handle, memory
 //   zip_tool extract ARCHIVE FOLDER INTO [PASSWORD]        INTO: memory, file, handle
 // A manifest line is KIND <tab> ITEM NAME <tab> SOURCE PATH in UTF-8, KIND one of file, handle,
-// pipe (a source that cannot seek), memory, folder. Listings go to standard output in UTF-8.
+// pipe (a source that cannot seek, its length announced), stream (the same, unannounced),
+// memory, folder. Listings go to standard output in UTF-8.
 #include <loomkit/zip.h>
 
 #include <windows.h>
@@ -140,7 +141,9 @@ int Create(const std::wstring& archive, const std::wstring& manifest, const std:
                 WriteFile(feed.write, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
                 CloseHandle(feed.write);
             });
-            result = ZipAddHandle(zip, name.c_str(), feed.read, static_cast<unsigned>(bytes.size()));
+            // "pipe" announces the length; "stream" leaves the size unknown until the end.
+            unsigned announced = kind == "pipe" ? static_cast<unsigned>(bytes.size()) : 0;
+            result = ZipAddHandle(zip, name.c_str(), feed.read, announced);
             feed.pump.join();
             CloseHandle(feed.read);
         }
