@@ -19,19 +19,22 @@ bool IsAbsolute(const std::wstring& path)
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// Makes base + dir and every missing folder on the way; failures show at the file creation.
+// Makes base (when given) and base + every folder on the way to and including dir; each is
+// made only when missing. Failures show at the file creation.
 void MakeDirectories(const std::wstring& base, const std::wstring& dir)
 {
     if (!base.empty() && !Exists(base))
         CreateDirectoryW(base.c_str(), nullptr);
-    if (dir.empty())
-        return;
-    size_t last = dir.find_last_of(L"\\/");
-    if (last != std::wstring::npos && last > 0)
-        MakeDirectories(base, dir.substr(0, last));
-    std::wstring path = base + dir;
-    if (!Exists(path))
-        CreateDirectoryW(path.c_str(), nullptr);
+    size_t end = dir.size();
+    while (end > 1 && IsSeparator(dir[end - 1]))
+        --end;      // "a/b/" names the same folder as "a/b"
+    for (size_t at = 1; at <= end; ++at) {
+        if (at < end && !IsSeparator(dir[at]))
+            continue;
+        std::wstring path = base + dir.substr(0, at);
+        if (!Exists(path))
+            CreateDirectoryW(path.c_str(), nullptr);
+    }
 }
 
 ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted)
