@@ -71,28 +71,28 @@ void ItemSource::StampNow()
     unixWrite = unixAccess = unixCreation = FileTimeToUnixTime(utc);
 }
 
-ZIPSTATUS ItemSource::Open(const SourceSpec& spec)
+ZIPSTATUS ItemSource::Open(const SourceSpec& origin)
 {
-    switch (spec.kind) {
+    switch (origin.kind) {
     case SourceSpec::Kind::File: {
-        if (spec.path == nullptr || *spec.path == 0)
+        if (origin.path == nullptr || *origin.path == 0)
             return ZS_BAD_ARGS;
-        HANDLE file = CreateFileW(spec.path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = CreateFileW(origin.path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE)
             return ZS_OPEN_FAILED;
         return OpenHandle(file, true, 0);
     }
     case SourceSpec::Kind::Handle:
-        if (spec.handle == nullptr || spec.handle == INVALID_HANDLE_VALUE)
+        if (origin.handle == nullptr || origin.handle == INVALID_HANDLE_VALUE)
             return ZS_BAD_ARGS;
-        return OpenHandle(spec.handle, false, spec.length);
+        return OpenHandle(origin.handle, false, origin.length);
     case SourceSpec::Kind::Memory:
-        if (spec.memory == nullptr || spec.length == 0)
+        if (origin.memory == nullptr || origin.length == 0)
             return ZS_BAD_ARGS;
-        m_memory = static_cast<const uint8_t*>(spec.memory);
-        m_memoryLength = spec.length;
+        m_memory = static_cast<const uint8_t*>(origin.memory);
+        m_memoryLength = origin.length;
         externalAttributes = kStreamAttributes;
-        expectedSize = spec.length;
+        expectedSize = origin.length;
         StampNow();
         return ZS_OK;
     case SourceSpec::Kind::Folder:

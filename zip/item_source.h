@@ -27,7 +27,7 @@ public:
     ItemSource& operator=(const ItemSource&) = delete;
 
     // ZS_OK, ZS_BAD_ARGS (null or empty source) or ZS_OPEN_FAILED.
-    ZIPSTATUS Open(const SourceSpec& spec);
+    ZIPSTATUS Open(const SourceSpec& origin);
     void Release();
 
     // The next piece of the source, at most `max` bytes: memory is handed out in place, a handle

@@ -306,7 +306,7 @@ bool ZipWriter::Copy(ItemSource& source, uint32_t* produced)
     }
 }
 
-ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& spec)
+ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
 {
     if (m_failure != ZS_OK)
         return ZS_PREVIOUS_ERROR;
@@ -315,7 +315,7 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& spec)
     // The end record counts items in 16 bits.
     if (m_items.size() >= 0xFFFF)
         return ZS_BAD_ARGS;
-    bool folder = spec.kind == SourceSpec::Kind::Folder;
+    bool folder = origin.kind == SourceSpec::Kind::Folder;
     uint32_t e = m_password != nullptr && !folder ? f::kEncryptionHeaderSize : 0;
     if (name == nullptr || *name == 0)
         return ZS_BAD_ARGS;
@@ -325,7 +325,7 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& spec)
     uint16_t method = folder || HasArchiveSuffix(wide) ? f::kMethodStored : f::kMethodDeflated;
 
     ItemSource source;
-    ZIPSTATUS opened = source.Open(spec);
+    ZIPSTATUS opened = source.Open(origin);
     if (opened != ZS_OK)
         return opened;
     ZipItemRecord r;

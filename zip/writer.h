@@ -37,7 +37,7 @@ public:
                                                       ZIPSTATUS* result);
     ~ZipWriter();
 
-    ZIPSTATUS Add(const wchar_t* name, const SourceSpec& spec);
+    ZIPSTATUS Add(const wchar_t* name, const SourceSpec& origin);
     ZIPSTATUS GetMemory(void** buffer, unsigned long* length);
     ZIPSTATUS Close();
 

@@ -30,12 +30,12 @@ HZIP WrapWriter(std::unique_ptr<ZipWriter> writer, ZIPSTATUS result)
     return h;
 }
 
-ZIPSTATUS AddItem(HZIP h, const wchar_t* name, const SourceSpec& spec)
+ZIPSTATUS AddItem(HZIP h, const wchar_t* name, const SourceSpec& origin)
 {
     ZIPSTATUS check = CheckHandle(h, kWriterKind);
     if (check != ZS_OK)
         return WriterResult(check);
-    return WriterResult(Writer(h)->Add(name, spec));
+    return WriterResult(Writer(h)->Add(name, origin));
 }
 
 } // namespace
@@ -65,17 +65,17 @@ HZIP CreateZipHandle(void* handle, const char* password)
 
 ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, const wchar_t* sourceFile)
 {
-    SourceSpec spec{SourceSpec::Kind::File};
-    spec.path = sourceFile;
-    return AddItem(h, name, spec);
+    SourceSpec origin{SourceSpec::Kind::File};
+    origin.path = sourceFile;
+    return AddItem(h, name, origin);
 }
 
 ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, void* sourceMem, unsigned int sourceLen)
 {
-    SourceSpec spec{SourceSpec::Kind::Memory};
-    spec.memory = sourceMem;
-    spec.length = sourceLen;
-    return AddItem(h, name, spec);
+    SourceSpec origin{SourceSpec::Kind::Memory};
+    origin.memory = sourceMem;
+    origin.length = sourceLen;
+    return AddItem(h, name, origin);
 }
 
 ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle)
@@ -85,10 +85,10 @@ ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle)
 
 ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle, unsigned int sourceLen)
 {
-    SourceSpec spec{SourceSpec::Kind::Handle};
-    spec.handle = sourceHandle;
-    spec.length = sourceLen;
-    return AddItem(h, name, spec);
+    SourceSpec origin{SourceSpec::Kind::Handle};
+    origin.handle = sourceHandle;
+    origin.length = sourceLen;
+    return AddItem(h, name, origin);
 }
 
 ZIPSTATUS ZipAddFolder(HZIP h, const wchar_t* name) { return AddItem(h, name, SourceSpec{SourceSpec::Kind::Folder}); }
