@@ -60,7 +60,7 @@ for _ in $(seq 300); do [ -f "$ready" ] && break; sleep 0.1; done
 
 case "$mode" in
   demo)  cd "$build/demo" && wine64 ./loomkit_demo.exe "$@" ;;
-  test)  ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@" ;;
+  test)  ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --no-label-summary "$@" ;;
   bench) name=${1:?bench name}; shift; cd "$build/bench" && wine64 "./$name.exe" "$@" ;;
   *)     echo "unknown mode $mode" >&2; exit 2 ;;
 esac
