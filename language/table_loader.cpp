@@ -95,10 +95,10 @@ int CLanguage::ParseString(CString& line, int& id)
     id = static_cast<int>(key);
     if (key > kHighestId || equals + 1 >= line.GetLength())
         return 0;
-    CString text = line.Mid(equals + 1);
-    text.Replace(L"\\t", L"\t");
-    text.Replace(L"\\n", L"\n");
-    text.Trim();
-    line = text;
+    // Accepted: from here on the line becomes its text, edited in place.
+    line.Delete(0, equals + 1);
+    line.Replace(L"\\t", L"\t");
+    line.Replace(L"\\n", L"\n");
+    line.Trim();
     return 1;
 }
