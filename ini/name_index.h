@@ -12,8 +12,10 @@
 namespace ini {
 
 // Node needs: uint32_t hash, nameLength, const char* Name() const, Node* next.
-// A slot holds a node's address and, in the top 16 bits that user-mode addresses leave free
-// (they lie below 2^47), the top of its hash: most probes are decided without touching a node.
+// A slot holds a node's address and the top 20 bits of its hash, in the 17 top bits that
+// user-mode addresses leave free (they lie below 2^47) and the 3 low bits that 8-byte alignment
+// leaves free. A node's home slot is taken from those bits alone, so most probes are decided
+// without touching a node, and growing or erasing never reads the nodes.
 template <class Node>
 class NameIndex {
     static_assert(sizeof(void*) == 8, "slots pack a hash tag beside a 64-bit address");
@@ -29,18 +31,18 @@ public:
     {
         std::free(m_slots);
         m_slots = nullptr;
-        m_mask = 0;
+        m_capacity = 0;
         m_used = 0;
     }
 
     Node* Find(const char* name, size_t length, uint32_t hash) const
     {
         Slot tag = Tag(hash);
-        for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+        for (size_t i = Home(hash);; i = Next(i)) {
             Slot slot = m_slots[i];
             if (slot == 0)
                 return nullptr;
-            if ((slot & kTagMask) == tag) {
+            if ((slot & ~kAddressMask) == tag) {
                 Node* node = NodeOf(slot);
                 if (node->hash == hash && NamesEqual(node->Name(), node->nameLength, name, length))
                     return node;
@@ -55,7 +57,7 @@ public:
         if (!Allocate(CapacityFor(count)))
             return;
         for (Node* node = first; node != nullptr; node = node->next)
-            Place(node);
+            Place(Encode(node));
         m_used = count;
     }
 
@@ -70,24 +72,24 @@ public:
 
     void Insert(Node* node)
     {
-        if ((m_used + 1) * 4 > (m_mask + 1) * 3 && !Grow()) {
+        if (!Roomy(m_used + 1, m_capacity) && !Grow()) {
             Reset();
             return;
         }
-        Place(node);
+        Place(Encode(node));
         ++m_used;
     }
 
     // Linear-probing deletion: later members of the cluster move back into the hole.
     void Erase(const Node* node)
     {
-        size_t hole = node->hash & m_mask;
+        size_t hole = Home(node->hash);
         while (NodeOf(m_slots[hole]) != node)
-            hole = (hole + 1) & m_mask;
+            hole = Next(hole);
         m_slots[hole] = 0;
         --m_used;
-        for (size_t i = (hole + 1) & m_mask; m_slots[i] != 0; i = (i + 1) & m_mask) {
-            size_t home = NodeOf(m_slots[i])->hash & m_mask;
+        for (size_t i = Next(hole); m_slots[i] != 0; i = Next(i)) {
+            size_t home = HomeOf(m_slots[i]);
             // Move the entry when the hole lies between its home slot and where it sits.
             bool movable = (i > hole) ? (home <= hole || home > i) : (home <= hole && home > i);
             if (movable) {
@@ -99,51 +101,68 @@ public:
     }
 
 private:
-    static constexpr Slot kTagMask = ~((Slot(1) << 48) - 1);
+    static constexpr int kTagBits = 20;
+    static constexpr int kAddressBits = 47;
+    static constexpr Slot kAddressMask = ((Slot(1) << kAddressBits) - 1) & ~Slot(7);
 
-    static Slot Tag(uint32_t hash) { return Slot(hash >> 16) << 48; }
-    static Node* NodeOf(Slot slot) { return reinterpret_cast<Node*>(slot & ~kTagMask); }
+    static Slot Tag(uint32_t hash)
+    {
+        Slot top = hash >> (32 - kTagBits);
+        return ((top >> 3) << kAddressBits) | (top & 7);
+    }
+    static Slot TagBits(Slot slot) { return ((slot >> kAddressBits) << 3) | (slot & 7); }
+    static Node* NodeOf(Slot slot) { return reinterpret_cast<Node*>(slot & kAddressMask); }
+    static Slot Encode(Node* node) { return reinterpret_cast<Slot>(node) | Tag(node->hash); }
 
+    // At most three quarters of the slots are used.
+    static bool Roomy(size_t count, size_t capacity) { return count * 4 <= capacity * 3; }
     static size_t CapacityFor(size_t count)
     {
         size_t capacity = 16;
-        while (capacity * 3 < count * 4 + 4)
+        while (!Roomy(count + 1, capacity))
             capacity *= 2;
         return capacity;
     }
 
+    // The tag scaled to the table (a power of two).
+    size_t HomeOfTag(Slot tag) const { return static_cast<size_t>((tag * m_capacity) >> kTagBits); }
+    size_t Home(uint32_t hash) const { return HomeOfTag(hash >> (32 - kTagBits)); }
+    size_t HomeOf(Slot slot) const { return HomeOfTag(TagBits(slot)); }
+    size_t Next(size_t i) const { return (i + 1) & (m_capacity - 1); }
+
     bool Allocate(size_t capacity)
     {
         m_slots = static_cast<Slot*>(std::calloc(capacity, sizeof(Slot)));
-        m_mask = m_slots ? capacity - 1 : 0;
+        m_capacity = m_slots ? capacity : 0;
         return m_slots != nullptr;
     }
 
     bool Grow()
     {
         Slot* old = m_slots;
-        size_t oldCapacity = m_mask + 1;
+        size_t oldCapacity = m_capacity;
         if (!Allocate(oldCapacity * 2)) {
             m_slots = old;
+            m_capacity = oldCapacity;
             return false;
         }
         for (size_t i = 0; i < oldCapacity; ++i)
             if (old[i] != 0)
-                Place(NodeOf(old[i]));
+                Place(old[i]);
         std::free(old);
         return true;
     }
 
-    void Place(Node* node)
+    void Place(Slot slot)
     {
-        size_t i = node->hash & m_mask;
+        size_t i = HomeOf(slot);
         while (m_slots[i] != 0)
-            i = (i + 1) & m_mask;
-        m_slots[i] = reinterpret_cast<Slot>(node) | Tag(node->hash);
+            i = Next(i);
+        m_slots[i] = slot;
     }
 
     Slot* m_slots = nullptr;
-    size_t m_mask = 0;
+    size_t m_capacity = 0;
     size_t m_used = 0;
 };
 

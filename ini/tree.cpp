@@ -89,6 +89,15 @@ void FreeValueRecord(SINIFilePool& file, SINIValueNode* value)
     file.blocks.Free(value, ValueRecordBytes(value->type, value->count, value->nameLength));
 }
 
+// Frees a section's values and then the section's own record; the caller has unlinked it.
+void FreeSectionRecord(SINIFilePool& file, SINISectionPool* section)
+{
+    RemoveAllValues(file, *section);
+    size_t bytes = SectionRecordBytes(section->nameLength);
+    section->~SINISectionPool();
+    file.blocks.Free(section, bytes);
+}
+
 } // namespace
 
 int ElementSize(int type)
@@ -145,7 +154,6 @@ SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t leng
 
 void RemoveSection(SINIFilePool& file, SINISectionPool* section)
 {
-    RemoveAllValues(file, *section);
     if (file.sectionIndex.Active())
         file.sectionIndex.Erase(section);
     if (file.currentSection == section)
@@ -153,17 +161,20 @@ void RemoveSection(SINIFilePool& file, SINISectionPool* section)
     (section->prev ? section->prev->next : file.firstSection) = section->next;
     (section->next ? section->next->prev : file.lastSection) = section->prev;
     --file.sectionCount;
-    size_t bytes = SectionRecordBytes(section->nameLength);
-    section->~SINISectionPool();
-    file.blocks.Free(section, bytes);
+    FreeSectionRecord(file, section);
 }
 
 void RemoveAllSections(SINIFilePool& file)
 {
-    while (file.firstSection != nullptr)
-        RemoveSection(file, file.firstSection);
+    // The whole index goes at once, not entry by entry.
     file.sectionIndex.Reset();
-    file.currentSection = nullptr;
+    for (SINISectionPool* section = file.firstSection; section != nullptr;) {
+        SINISectionPool* next = section->next;
+        FreeSectionRecord(file, section);
+        section = next;
+    }
+    file.firstSection = file.lastSection = file.currentSection = nullptr;
+    file.sectionCount = 0;
     // Nothing of the tree is left in the chunks: hand them back.
     file.blocks.ReleaseChunks();
 }
