@@ -53,12 +53,7 @@ public:
     // Indexes a whole list of `count` nodes; leaves no table when memory is short.
     void Build(Node* first, size_t count)
     {
-        Reset();
-        if (!Allocate(CapacityFor(count)))
-            return;
-        for (Node* node = first; node != nullptr; node = node->next)
-            Place(Encode(node));
-        m_used = count;
+        BuildAt(first, count, CapacityFor(count));
     }
 
     // Sizes the table of an empty list for `expected` nodes, so that filling it never regrows.
@@ -68,6 +63,16 @@ public:
             Reset();
             Allocate(CapacityFor(expected));
         }
+    }
+
+    // After a Reserve that guessed too many: the table that growing would have left a list of
+    // `count` nodes (room for count - 1 and one more), or none for a list short enough to scan.
+    void Fit(Node* first, size_t count)
+    {
+        if (count <= kScanLimit)
+            Reset();
+        else if (CapacityFor(count - 1) < m_capacity)
+            BuildAt(first, count, CapacityFor(count - 1));
     }
 
     void Insert(Node* node)
@@ -129,6 +134,17 @@ private:
     size_t Home(uint32_t hash) const { return HomeOfTag(hash >> (32 - kTagBits)); }
     size_t HomeOf(Slot slot) const { return HomeOfTag(TagBits(slot)); }
     size_t Next(size_t i) const { return (i + 1) & (m_capacity - 1); }
+
+    // Indexes a whole list of `count` nodes in a table of `capacity` slots.
+    void BuildAt(Node* first, size_t count, size_t capacity)
+    {
+        Reset();
+        if (!Allocate(capacity))
+            return;
+        for (Node* node = first; node != nullptr; node = node->next)
+            Place(Encode(node));
+        m_used = count;
+    }
 
     bool Allocate(size_t capacity)
     {

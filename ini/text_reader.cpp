@@ -52,6 +52,7 @@ public:
 
     void Process(Slice line, const LineMarks& marks);
     void NextLine() { ++m_line; }
+    void Finish() { LeaveSection(); }
     int Errors() const { return m_errors; }
     int Warnings() const { return m_warnings; }
 
@@ -64,6 +65,8 @@ private:
     }
 
     void ProcessSection(Slice line, bool hasSemicolon);
+    void LeaveSection();
+    void EnterNewSection();
     bool CutComment(Slice& value, size_t lastSemicolon);
     ValueKind Classify(Slice value);
     bool CheckValue(ValueKind kind, Slice& value);
@@ -84,7 +87,30 @@ private:
     char m_name[kMaxLineLength + 1];
     size_t m_nameLength = 0;
     ElementBuffer m_elements;
+    // Sections of a file tend to hold alike numbers of values: a new section's index is sized
+    // for as many as the section before it got, instead of growing step by step, and is fitted
+    // to what the section really got when the reader leaves it.
+    SINISectionPool* m_reserved = nullptr;
+    size_t m_expectedValues = 0;
 };
+
+void SourceLine::LeaveSection()
+{
+    SINISectionPool* left = m_file.currentSection;
+    if (left == nullptr)
+        return;
+    if (left == m_reserved)
+        FitValues(*left);
+    m_reserved = nullptr;
+    m_expectedValues = left->valueCount;
+}
+
+void SourceLine::EnterNewSection()
+{
+    SINISectionPool* entered = m_file.currentSection;
+    ReserveValues(*entered, m_expectedValues);
+    m_reserved = entered;
+}
 
 void SourceLine::Process(Slice line, const LineMarks& marks)
 {
@@ -160,7 +186,9 @@ void SourceLine::ProcessSection(Slice line, bool hasSemicolon)
     StripBlanks(name);
     const char* terminated = Terminated(name, m_name);
     uint32_t hash = NameHash(name.text, name.length);
-    if (SINISectionPool* existing = FindSection(m_file, name.text, name.length, hash)) {
+    SINISectionPool* existing = FindSection(m_file, name.text, name.length, hash);
+    LeaveSection();
+    if (existing != nullptr) {
         m_file.currentSection = existing;
         return;
     }
@@ -169,7 +197,9 @@ void SourceLine::ProcessSection(Slice line, bool hasSemicolon)
     if (!added) {
         Fail(L"INISourceCheckIsSection()", L"CINIFile::SectionAdd() failed on section name [%hs]!", terminated);
         Error(L"Could not add section [%hs] to INI tree, section may already exist?.", terminated);
+        return;
     }
+    EnterNewSection();
 }
 
 // Cuts trailing comments, last semicolon first, until none is left or the value ends in a quote
@@ -305,6 +335,7 @@ int INISourceLoadData(SINIFilePool* file, FILE* stream)
         line->Process(Slice{text, length}, marks);
         line->NextLine();
     }
+    line->Finish();
     Notice(L"\nLoaded INI file - Errors <%3.4i> Warnings <%3.4i>.", line->Errors(), line->Warnings());
     return 1;
 }

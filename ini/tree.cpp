@@ -218,6 +218,12 @@ void ReserveValues(SINISectionPool& section, size_t count)
     section.valueIndex.Reserve(count);
 }
 
+void FitValues(SINISectionPool& section)
+{
+    if (section.valueIndex.Active())
+        section.valueIndex.Fit(section.firstValue, section.valueCount);
+}
+
 void RemoveValue(SINIFilePool& file, SINISectionPool& section, SINIValueNode* value)
 {
     if (section.valueIndex.Active())

@@ -89,6 +89,8 @@ SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const c
                            uint32_t hash, int type, int format, int count, const void* data, size_t copyBytes);
 // Prepares an empty section for `count` values about to be appended.
 void ReserveValues(SINISectionPool& section, size_t count);
+// Gives back what ReserveValues set aside beyond the values the section got.
+void FitValues(SINISectionPool& section);
 // Unlinks and frees a value; its successor becomes the current value when it was.
 void RemoveValue(SINIFilePool& file, SINISectionPool& section, SINIValueNode* value);
 void RemoveAllValues(SINIFilePool& file, SINISectionPool& section);

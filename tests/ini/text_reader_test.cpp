@@ -203,4 +203,46 @@ TEST(TextReader, LongLinesWithManyCommentMarksStayLinear)
     EXPECT_EQ("[S]v:5/5:x|", DescribeTree(file));
 }
 
+// Sections of very different sizes in a row, one visited twice: every name is found again
+// after the load, the later of two equal names holds, and the sections take more values.
+TEST(TextReader, SectionsOfMixedSizesFindEveryValue)
+{
+    struct SectionCase {
+        const char* name;
+        int values;
+    };
+    const SectionCase sections[] = {{"Big", 300}, {"Tiny", 3}, {"Middle", 40}, {"Nine", 9}, {"Huge", 700}, {"Two", 2}};
+    std::string text;
+    for (const SectionCase& c : sections) {
+        text += std::string("[") + c.name + "]\n";
+        for (int i = 0; i < c.values; ++i)
+            text += "v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    }
+    // Back in the first section: ten names again, with new numbers, and ten new names.
+    text += "[Big]\n";
+    for (int i = 0; i < 10; ++i)
+        text += "V" + std::to_string(i * 7) + " = -1\nw" + std::to_string(i) + " = 5\n";
+
+    CINIFile file;
+    StderrCapture capture;
+    ASSERT_EQ(1, LoadText(file, text));
+    for (const SectionCase& c : sections) {
+        ASSERT_EQ(1, file.SectionGoto(c.name)) << c.name;
+        bool revisited = std::string(c.name) == "Big";
+        EXPECT_EQ(c.values + (revisited ? 10 : 0), file.SectionGetCount()) << c.name;
+        CINIValue value;
+        for (int i = 0; i < c.values; ++i) {
+            ASSERT_EQ(1, file.ValueGet(("v" + std::to_string(i)).c_str(), &value)) << c.name << " v" << i;
+            bool replaced = revisited && i % 7 == 0 && i < 70;
+            EXPECT_EQ(replaced ? -1 : i, *static_cast<int*>(value.pData)) << c.name << " v" << i;
+        }
+        EXPECT_EQ(0, file.ValueExists("w0") && !revisited) << c.name;
+        int extra = 1;
+        CINIValue added("Added", 1, 1, 1, &extra);
+        EXPECT_EQ(1, file.ValueAdd(&added)) << c.name;
+        EXPECT_EQ(0, file.ValueAdd(&added)) << c.name;
+        EXPECT_EQ(1, file.ValueExists("added")) << c.name;
+    }
+}
+
 } // namespace
