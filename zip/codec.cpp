@@ -51,16 +51,17 @@ bool RawInflater::Begin()
     return true;
 }
 
-CodecResult RawInflater::Run(CodecStep& step)
+CodecResult RawInflater::Run(CodecStep& step, bool finish)
 {
     z_stream& z = m_stream->z;
     Feed(z, step);
-    int code = inflate(&z, Z_SYNC_FLUSH);
+    int code = inflate(&z, finish ? Z_FINISH : Z_SYNC_FLUSH);
     Report(z, step, code);
     switch (code) {
     case Z_OK: return CodecResult::Ok;
     case Z_STREAM_END: return CodecResult::StreamEnd;
-    case Z_BUF_ERROR: return CodecResult::NoProgress;
+    // Under Z_FINISH zlib says so for any call that does not end the stream.
+    case Z_BUF_ERROR: return step.consumed > 0 || step.produced > 0 ? CodecResult::Ok : CodecResult::NoProgress;
     default: return CodecResult::Failed;
     }
 }

@@ -37,7 +37,9 @@ public:
     RawInflater& operator=(const RawInflater&) = delete;
 
     bool Begin();                       // a new stream: set up once, reset afterwards
-    CodecResult Run(CodecStep& step);   // sync flush
+    // Sync flush; with `finish` (the output can take the whole rest of the stream) zlib does
+    // not keep a copy of the last 32 KiB when the stream ends there. Ok while it makes progress.
+    CodecResult Run(CodecStep& step, bool finish);
     void End();
 
 private:

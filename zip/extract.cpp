@@ -49,6 +49,11 @@ ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted)
 
 constexpr size_t kMaxPath = ZipReader::kPathUnits - 1;
 
+// Bytes per WriteFile of a file or handle extraction: each write costs a system call, and zlib
+// keeps a copy of the last 32 KiB after every inflate call, so blocks are large; the buffer
+// stays with the reader, and the item is still never held whole.
+constexpr uint32_t kWriteBlock = 256 * 1024;
+
 } // namespace
 
 ZIPSTATUS ZipReader::OpenCurrentItem()
@@ -98,12 +103,12 @@ ZIPSTATUS ZipReader::CopyOpenItemTo(HANDLE output)
 {
     ItemStream& item = *m_directory.OpenItem();
     if (m_extractBuffer == nullptr) {
-        m_extractBuffer.reset(new (std::nothrow) uint8_t[ItemStream::kBufferSize]);
+        m_extractBuffer.reset(new (std::nothrow) uint8_t[kWriteBlock]);
         if (m_extractBuffer == nullptr)
             return ZS_ALLOC_FAILED;
     }
     for (;;) {
-        StreamRead read = item.Read(m_extractBuffer.get(), ItemStream::kBufferSize);
+        StreamRead read = item.Read(m_extractBuffer.get(), kWriteBlock);
         if (read.error != StreamError::None)
             return ReadErrorResult(read.error, item.Encrypted());
         if (read.delivered > 0) {

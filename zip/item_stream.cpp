@@ -1,4 +1,5 @@
-// item_stream.cpp -- reading an item's data in 16384-byte fetches, deciphered and inflated.
+// item_stream.cpp -- reading an item's data, deciphered and inflated: fetched 16384 bytes at a time, or
+// for plain data of a memory archive all at once where it lies.
 #include "zip/item_stream.h"
 
 #include "zip/format.h"
@@ -53,11 +54,13 @@ ItemStream::ItemStream(ZipDirectory& directory, uint8_t* readBuffer, const Local
 
 bool ItemStream::Fetch()
 {
-    uint32_t count = std::min(m_remainingCompressed, kBufferSize);
+    uint32_t count = m_remainingCompressed;
     uint64_t position = static_cast<uint64_t>(m_dataPos) + m_prefix;
-    // Plain data of a memory archive is inflated where it lies; anything else is copied.
+    // Plain data of a memory archive is inflated where it lies, all of it at once, so that zlib
+    // runs without breaks; anything else (or data cut short) is copied in pieces.
     m_fetched = m_encrypted || position > UINT32_MAX ? nullptr : m_input.Span(static_cast<uint32_t>(position), count);
     if (m_fetched == nullptr) {
+        count = std::min(count, kBufferSize);
         if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer, count))
             return false;
         if (m_encrypted)
@@ -112,7 +115,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
         bool streamEnd = false;
         if (m_method == f::kMethodDeflated && m_headerLeft == 0) {
             CodecStep step{m_fetched + m_bufferedStart, m_buffered, buffer + result.delivered, want};
-            CodecResult code = m_inflater.Run(step);
+            CodecResult code = m_inflater.Run(step, want == m_remainingUncompressed);
             if (code == CodecResult::Failed) {
                 result.error = StreamError::Codec;
                 return result;

@@ -114,19 +114,27 @@ TEST(ZipExtract, CrcMismatchIsReportedByEveryExtraction)
     // An encrypted stored item whose recorded CRC-32 is wrong: a password that passed the check
     // byte but deciphers wrongly looks exactly like this.
     std::string encrypted = WriteMemoryArchive([](HZIP h) { ZipAdd(h, L"bad.zip", Text("the data"), 8); }, "pw");
-    size_t crcAt = encrypted.rfind("PK\x01\x02") + 16;
-    encrypted[crcAt] ^= 0x55;
+    // A deflated item long enough to take many CRC-32 folding rounds and several writes.
+    std::string longData = Pattern(700000);
+    std::string deflated = WriteMemoryArchive([&](HZIP h) { ZipAdd(h, L"bad.txt", &longData[0], 700000); });
+    for (std::string* bytes : {&encrypted, &deflated})
+        (*bytes)[bytes->rfind("PK\x01\x02") + 16] ^= 0x55;
+    deflated[14] ^= 0x55;   // its local header holds the CRC-32 too, and must agree
     struct Case {
         const char* label;
         std::string bytes;
         ZIPSTATUS expected;
-    } cases[] = {{"plain", plain, ZS_BAD_ARCHIVE}, {"encrypted", encrypted, ZS_NEED_PASSWORD}};
+    } cases[] = {{"plain", plain, ZS_BAD_ARCHIVE}, {"encrypted", encrypted, ZS_NEED_PASSWORD},
+                 {"deflated", deflated, ZS_BAD_ARCHIVE}};
     for (const auto& c : cases) {
         Reader reader(c.bytes, "pw");
         SetUnzipBaseDir(reader.h(), dir.Path().c_str());
         ZIPSTATUS result;
-        UnzipToString(reader.h(), 0, 100, &result);
-        EXPECT_EQ(c.expected, result) << c.label;
+        // In small pieces, and in one call that takes the whole item.
+        for (unsigned piece : {100u, 1u << 20}) {
+            UnzipToString(reader.h(), 0, piece, &result);
+            EXPECT_EQ(c.expected, result) << c.label << " " << piece;
+        }
         EXPECT_EQ(c.expected, UnzipItem(reader.h(), 0, L"out.txt")) << c.label;
         HANDLE out = CreateFileW((dir / L"h.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         EXPECT_EQ(c.expected, UnzipItemHandle(reader.h(), 0, out)) << c.label;
