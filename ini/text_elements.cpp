@@ -120,6 +120,13 @@ Conversion ConvertReal(Slice s, uint32_t* bits)
     return Conversion::kDone;
 }
 
+struct NumericKind;
+// One pass over a value of plain elements; see ParsePlainNumbers.
+using PlainParser = bool (*)(const NumericKind& kind, Slice value, uint32_t* words, size_t* count);
+
+template <Converter convert>
+bool ParsePlainNumbers(const NumericKind& kind, Slice value, uint32_t* words, size_t* count);
+
 struct NumericKind {
     char marker;                    // '$' or '%' in front of every element, or none
     const wchar_t* badMarker;       // the element does not start with its marker
@@ -131,22 +138,23 @@ struct NumericKind {
     bool loneStopIncomplete;        // a single full stop is no number
     int type;
     Converter convert;
+    PlainParser parsePlain;         // ParsePlainNumbers with `convert` built in
 };
 
 const NumericKind kDecimal = {
     '\0', nullptr, L"Invalid or incomplete decimal value!", L"Unexpected decimal symbol <0x%x><'%hc'>!",
-    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", kDecimalSet, 10, false, 1, ConvertDecimal};
+    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", kDecimalSet, 10, false, 1, ConvertDecimal, ParsePlainNumbers<ConvertDecimal>};
 const NumericKind kHexadecimal = {
     '$', L"Errornous, invalid or incomplete hexadecimal symbol <0x%x><'%hc'>!",
     L"Invalid or incomplete hexadecimal value!", L"Unexpected hexadecimal symbol <0x%x><'%hc'>!",
-    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", kHexadecimalSet, 9, false, 1, ConvertHexadecimal};
+    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", kHexadecimalSet, 9, false, 1, ConvertHexadecimal, ParsePlainNumbers<ConvertHexadecimal>};
 const NumericKind kBinary = {
     '%', L"Errornous, invalid or incomplete binary symbol <0x%x><'%hc'>!", L"Invalid or incomplete binary value!",
     L"Unexpected binary symbol <0x%x><'%hc'>!", L"Binary number too large!  Legal limit -- 32bits / 2^32.",
-    kBinarySet, 32, false, 1, ConvertBinary};
+    kBinarySet, 32, false, 1, ConvertBinary, ParsePlainNumbers<ConvertBinary>};
 const NumericKind kReal = {
     '\0', nullptr, L"Invalid or incomplete real value!", L"Unexpected real symbol <0x%x><'%hc'>!",
-    L"Real number too large!  Legal limit -- 32bits / 2^32.", kRealSet, 14, true, 3, ConvertReal};
+    L"Real number too large!  Legal limit -- 32bits / 2^32.", kRealSet, 14, true, 3, ConvertReal, ParsePlainNumbers<ConvertReal>};
 
 const NumericKind* NumericKindOf(ValueKind kind)
 {
@@ -193,6 +201,8 @@ bool ParseNumber(const NumericKind& kind, Slice element, uint32_t* bits, Element
 // of the kind's set, blanks, a comma): the usual case. Whatever else it meets answers false, and
 // the ordered checks of ParseNumber then find the fault to report; when it succeeds, they would
 // have accepted the same elements with the same numbers.
+// The converter is a template argument so that it is inlined into the loop over elements.
+template <Converter convert>
 bool ParsePlainNumbers(const NumericKind& kind, Slice value, uint32_t* words, size_t* count)
 {
     const char* text = value.text;
@@ -218,7 +228,7 @@ bool ParsePlainNumbers(const NumericKind& kind, Slice value, uint32_t* words, si
         if (i < length && text[i] != ',')
             return false;
         if (end == begin || end - begin > kind.maxLength ||
-            kind.convert(Slice{text + begin, end - begin}, &words[parsed]) != Conversion::kDone)
+            convert(Slice{text + begin, end - begin}, &words[parsed]) != Conversion::kDone)
             return false;
         ++parsed;
         if (i == length)
@@ -267,7 +277,7 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
     const NumericKind* numeric = NumericKindOf(kind);
     size_t count = 0;
     size_t start = 0;
-    bool plain = numeric && ParsePlainNumbers(*numeric, value, buffer.words, &count);
+    bool plain = numeric && numeric->parsePlain(*numeric, value, buffer.words, &count);
     // Otherwise the ordered checks, element by element, up to the first faulty one.
     for (bool more = !plain; more;) {
         size_t stop = start;

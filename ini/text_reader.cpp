@@ -70,13 +70,12 @@ private:
     bool CutComment(Slice& value, size_t lastSemicolon);
     ValueKind Classify(Slice value);
     bool CheckValue(ValueKind kind, Slice& value);
-    void Store(ValueKind kind, Slice value);
+    void Store(ValueKind kind, Slice name, Slice value);
     // A zero-terminated copy of a piece of the line (section and value names).
     const char* Terminated(Slice s, char* buffer)
     {
         std::memcpy(buffer, s.text, s.length);
         buffer[s.length] = '\0';
-        m_nameLength = s.length;
         return buffer;
     }
 
@@ -85,7 +84,6 @@ private:
     int m_errors = 0;
     int m_warnings = 0;     // no step warns; the summary shows the count all the same
     char m_name[kMaxLineLength + 1];
-    size_t m_nameLength = 0;
     ElementBuffer m_elements;
     // Sections of a file tend to hold alike numbers of values: a new section's index is sized
     // for as many as the section before it got, instead of growing step by step, and is fitted
@@ -149,8 +147,7 @@ void SourceLine::Process(Slice line, const LineMarks& marks)
     ValueKind kind = Classify(value);
     if (kind == 0 || !CheckValue(kind, value))
         return;
-    Terminated(name, m_name);
-    Store(kind, value);
+    Store(kind, name, value);
 }
 
 // The copy of a section line ends before its first semicolon; "[;;" is refused as the repeated
@@ -287,7 +284,7 @@ bool SourceLine::CheckValue(ValueKind kind, Slice& value)
 }
 
 // A later line of the same name replaces the value, which then stands at the end.
-void SourceLine::Store(ValueKind kind, Slice value)
+void SourceLine::Store(ValueKind kind, Slice name, Slice value)
 {
     ParsedValue parsed;
     ElementFault fault;
@@ -296,14 +293,15 @@ void SourceLine::Store(ValueKind kind, Slice value)
         return;
     }
     SINISectionPool* section = m_file.currentSection;
-    size_t nameLength = m_nameLength;
-    uint32_t hash = NameHash(m_name, nameLength);
-    if (section != nullptr && FindValue(*section, m_name, nameLength, hash) != nullptr) {
-        if (!ReplaceValue(m_file, m_name, m_name, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
+    uint32_t hash = NameHash(name.text, name.length);
+    if (section != nullptr && FindValue(*section, name.text, name.length, hash) != nullptr) {
+        // The replacement looks the name up by its zero-terminated copy.
+        const char* terminated = Terminated(name, m_name);
+        if (!ReplaceValue(m_file, terminated, terminated, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
             Fail(StoreOperationName(kind), kind == kKindBinary ? L"ValueReplace() failed!" : L"CINIFile::ValueReplace() failed!");
         return;
     }
-    if (!AddNewValue(m_file, m_name, nameLength, hash, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
+    if (!AddNewValue(m_file, name.text, name.length, hash, parsed.type, kind, parsed.count, parsed.data, parsed.dataBytes))
         Fail(StoreOperationName(kind), reason::kAddFailed);
 }
 
