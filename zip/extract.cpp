@@ -150,11 +150,19 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
     std::wstring path = base + dir + file;
     if (path.size() > kMaxPath)
         return ZS_OPEN_FAILED;
-    MakeDirectories(base, dir);
     DWORD attributes = entry.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                            FILE_ATTRIBUTE_ARCHIVE);
-    HANDLE output = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
+    auto create = [&] {
+        return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    // The folders on the way mostly exist already: they are made (and checked) only when the
+    // file cannot be created without them.
+    HANDLE output = create();
+    if (output == INVALID_HANDLE_VALUE) {
+        MakeDirectories(base, dir);
+        output = create();
+    }
     if (output == INVALID_HANDLE_VALUE)
         return ZS_OPEN_FAILED;
     result = OpenCurrentItem();
