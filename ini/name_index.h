@@ -11,7 +11,8 @@
 
 namespace ini {
 
-// Node needs: uint32_t hash, nameLength, const char* Name() const, Node* next.
+// Node needs: Node* next, uint32_t Hash() const (the NameHash of its name) and
+// bool HasName(name, length, hash) const.
 // A slot holds a node's address and the top 20 bits of its hash, in the 17 top bits that
 // user-mode addresses leave free (they lie below 2^47) and the 3 low bits that 8-byte alignment
 // leaves free. A node's home slot is taken from those bits alone, so most probes are decided
@@ -44,7 +45,7 @@ public:
                 return nullptr;
             if ((slot & ~kAddressMask) == tag) {
                 Node* node = NodeOf(slot);
-                if (node->hash == hash && NamesEqual(node->Name(), node->nameLength, name, length))
+                if (node->HasName(name, length, hash))
                     return node;
             }
         }
@@ -75,20 +76,21 @@ public:
             BuildAt(first, count, CapacityFor(count - 1));
     }
 
-    void Insert(Node* node)
+    // `hash` is the node's Hash(), which the caller has at hand.
+    void Insert(Node* node, uint32_t hash)
     {
         if (!Roomy(m_used + 1, m_capacity) && !Grow()) {
             Reset();
             return;
         }
-        Place(Encode(node));
+        Place(reinterpret_cast<Slot>(node) | Tag(hash));
         ++m_used;
     }
 
     // Linear-probing deletion: later members of the cluster move back into the hole.
     void Erase(const Node* node)
     {
-        size_t hole = Home(node->hash);
+        size_t hole = Home(node->Hash());
         while (NodeOf(m_slots[hole]) != node)
             hole = Next(hole);
         m_slots[hole] = 0;
@@ -117,7 +119,7 @@ private:
     }
     static Slot TagBits(Slot slot) { return ((slot >> kAddressBits) << 3) | (slot & 7); }
     static Node* NodeOf(Slot slot) { return reinterpret_cast<Node*>(slot & kAddressMask); }
-    static Slot Encode(Node* node) { return reinterpret_cast<Slot>(node) | Tag(node->hash); }
+    static Slot Encode(Node* node) { return reinterpret_cast<Slot>(node) | Tag(node->Hash()); }
 
     // At most three quarters of the slots are used.
     static bool Roomy(size_t count, size_t capacity) { return count * 4 <= capacity * 3; }

@@ -16,7 +16,7 @@ constexpr int kTypeCount = static_cast<int>(sizeof kElementSizes / sizeof kEleme
 
 size_t ValueRecordBytes(int type, int count, size_t nameLength)
 {
-    return sizeof(SINIValueNode) + BlockBytes(type, count) + nameLength + 1;
+    return SINIValueNode::kFieldBytes + BlockBytes(type, count) + nameLength + 1;
 }
 
 size_t SectionRecordBytes(size_t nameLength)
@@ -26,10 +26,10 @@ size_t SectionRecordBytes(size_t nameLength)
 
 // A list's index is built once the list outgrows a short scan.
 template <class Node>
-void IndexAppended(NameIndex<Node>& index, Node* first, Node* appended, size_t count)
+void IndexAppended(NameIndex<Node>& index, Node* first, Node* appended, uint32_t hash, size_t count)
 {
     if (index.Active())
-        index.Insert(appended);
+        index.Insert(appended, hash);
     else if (count > NameIndex<Node>::kScanLimit)
         index.Build(first, count);
 }
@@ -40,7 +40,7 @@ Node* Lookup(const NameIndex<Node>& index, Node* first, const char* name, size_t
     if (index.Active())
         return index.Find(name, length, hash);
     for (Node* node = first; node != nullptr; node = node->next)
-        if (node->hash == hash && NamesEqual(node->Name(), node->nameLength, name, length))
+        if (node->HasName(name, length, hash))
             return node;
     return nullptr;
 }
@@ -147,7 +147,7 @@ SINISectionPool* AppendSection(SINIFilePool& file, const char* name, size_t leng
         file.firstSection = section;
     file.lastSection = section;
     ++file.sectionCount;
-    IndexAppended(file.sectionIndex, file.firstSection, section, file.sectionCount);
+    IndexAppended(file.sectionIndex, file.firstSection, section, hash, file.sectionCount);
     file.currentSection = section;
     return section;
 }
@@ -189,7 +189,6 @@ SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const c
     SINIValueNode* value = static_cast<SINIValueNode*>(memory);
     value->next = nullptr;
     value->prev = section.lastValue;
-    value->hash = hash;
     value->count = count;
     value->format = format;
     value->nameLength = static_cast<uint16_t>(length);
@@ -208,7 +207,7 @@ SINIValueNode* AppendValue(SINIFilePool& file, SINISectionPool& section, const c
         section.firstValue = value;
     section.lastValue = value;
     ++section.valueCount;
-    IndexAppended(section.valueIndex, section.firstValue, value, section.valueCount);
+    IndexAppended(section.valueIndex, section.firstValue, value, hash, section.valueCount);
     section.currentValue = value;
     return value;
 }

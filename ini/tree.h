@@ -19,25 +19,34 @@ int INIGetTypeSize(int type);
 // Bytes of a value's block: count × element size, and one more for the terminated string.
 size_t BlockBytes(int type, int count);
 
-// One value. Its element block and then its zero-terminated name follow the record in the same
-// allocation, the block first so that it is aligned for integers and reals.
+// One value. Its element block and then its zero-terminated name follow the fields in the same
+// allocation, the block first so that it is aligned for integers and reals. The block begins
+// right after the last field, not after the padding that would round the record to 8 bytes;
+// the name's hash is not kept, as lookups are mostly decided by the index's hash tags.
 struct SINIValueNode {
     SINIValueNode* next;
     SINIValueNode* prev;
-    uint32_t hash;          // NameHash of the name
     int32_t count;          // 1 to kMaxElements
     int32_t format;         // notation code, any value a host gave
     uint16_t nameLength;
     uint8_t type;           // 1 to 5
     uint8_t unused;
 
-    unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
+    static constexpr size_t kFieldBytes = 28;
+
+    unsigned char* Data() { return reinterpret_cast<unsigned char*>(this) + kFieldBytes; }
     const char* Name() const
     {
-        return reinterpret_cast<const char*>(this + 1) + BlockBytes(type, count);
+        return reinterpret_cast<const char*>(this) + kFieldBytes + BlockBytes(type, count);
+    }
+    uint32_t Hash() const { return NameHash(Name(), nameLength); }
+    bool HasName(const char* name, size_t length, uint32_t /*hash*/) const
+    {
+        return NamesEqual(Name(), nameLength, name, length);
     }
 };
-static_assert(sizeof(SINIValueNode) == 32, "value records stay compact");
+static_assert(offsetof(SINIValueNode, unused) + 1 == SINIValueNode::kFieldBytes, "the block follows the last field");
+static_assert(SINIValueNode::kFieldBytes % 4 == 0, "blocks are aligned for integers and reals");
 
 } // namespace ini
 
@@ -54,6 +63,11 @@ struct SINISectionPool {
     uint16_t nameLength;
 
     const char* Name() const { return reinterpret_cast<const char*>(this + 1); }
+    uint32_t Hash() const { return hash; }
+    bool HasName(const char* name, size_t length, uint32_t nameHash) const
+    {
+        return hash == nameHash && ini::NamesEqual(Name(), nameLength, name, length);
+    }
 };
 
 // The file record that a CINIFile refers to.
