@@ -21,14 +21,25 @@ namespace {
 constexpr wchar_t kBadSection[] = L"Errornous or incomplete section name!";
 constexpr wchar_t kValueIncomplete[] = L"Value incomplete!";
 
+// The characters of section names, looked up by byte: a section line checks every one.
+struct SectionNameChars {
+    bool allowed[256] = {};
+    constexpr SectionNameChars()
+    {
+        for (int c = 'a'; c <= 'z'; ++c)
+            allowed[c] = allowed[c - 'a' + 'A'] = true;
+        for (int c = '0'; c <= '9'; ++c)
+            allowed[c] = true;
+        const char others[] = "_-&!(){}+.";
+        for (size_t i = 0; i + 1 < sizeof others; ++i)
+            allowed[static_cast<unsigned char>(others[i])] = true;
+    }
+};
+constexpr SectionNameChars kSectionNameChars;
+
 bool IsSectionNameChar(char c)
 {
-    switch (c) {
-    case '_': case '-': case '&': case '!': case '(': case ')': case '{': case '}': case '+': case '.':
-        return true;
-    default:
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    }
+    return kSectionNameChars.allowed[static_cast<unsigned char>(c)];
 }
 
 // Values are short: a plain scan beats a call into the C runtime.
