@@ -41,8 +41,16 @@ inline uint32_t NameHash(const char* name, size_t length)
     }
     if (i < length) {
         uint64_t word = 0;
-        for (size_t k = 0; i + k < length; ++k)
-            word |= static_cast<uint64_t>(static_cast<unsigned char>(name[i + k])) << (8 * k);
+        size_t rest = length - i;
+        if (length >= 8) {
+            // The last eight bytes, shifted so that only the rest remains, as the loop below
+            // would gather it.
+            std::memcpy(&word, name + length - 8, 8);
+            word >>= 8 * (8 - rest);
+        } else {
+            for (size_t k = 0; k < rest; ++k)
+                word |= static_cast<uint64_t>(static_cast<unsigned char>(name[i + k])) << (8 * k);
+        }
         hash = (hash ^ FoldAsciiWord(word)) * kMultiplier;
     }
     hash ^= hash >> 29;

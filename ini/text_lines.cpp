@@ -30,8 +30,11 @@ const char* FindSpecial(const char* line, const char* p, const char* end, LineMa
         size_t offset = static_cast<size_t>(p - line);
         if (equalSigns != 0 && marks.firstEquals == LineMarks::kNone)
             marks.firstEquals = offset + __builtin_ctz(equalSigns);
-        if (semicolons != 0)
+        if (semicolons != 0) {
+            if (marks.firstSemicolon == LineMarks::kNone)
+                marks.firstSemicolon = offset + __builtin_ctz(semicolons);
             marks.lastSemicolon = offset + 31 - __builtin_clz(semicolons);
+        }
         if (stops != 0)
             return p + __builtin_ctz(stops);
         p += 16;
@@ -39,8 +42,11 @@ const char* FindSpecial(const char* line, const char* p, const char* end, LineMa
     for (; p < end && *p != '\n' && *p != '\r' && *p != '\0'; ++p) {
         if (*p == '=' && marks.firstEquals == LineMarks::kNone)
             marks.firstEquals = static_cast<size_t>(p - line);
-        else if (*p == ';')
+        else if (*p == ';') {
+            if (marks.firstSemicolon == LineMarks::kNone)
+                marks.firstSemicolon = static_cast<size_t>(p - line);
             marks.lastSemicolon = static_cast<size_t>(p - line);
+        }
     }
     return p;
 }

@@ -13,11 +13,12 @@ namespace ini {
 // Longest line: one less than the 16384-byte line buffer of the format.
 constexpr size_t kMaxLineLength = 16383;
 
-// Where a line's first '=' and last ';' stand, noted while its end is looked for, so that the
-// reader's steps need not scan for them again; kNone when the line has none.
+// Where a line's first '=' and its first and last ';' stand, noted while its end is looked for,
+// so that the reader's steps need not scan for them again; kNone when the line has none.
 struct LineMarks {
     static constexpr size_t kNone = static_cast<size_t>(-1);
     size_t firstEquals = kNone;
+    size_t firstSemicolon = kNone;
     size_t lastSemicolon = kNone;
 };
 

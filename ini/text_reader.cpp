@@ -78,7 +78,7 @@ private:
     void ProcessSection(Slice line, bool hasSemicolon);
     void LeaveSection();
     void EnterNewSection();
-    bool CutComment(Slice& value, size_t lastSemicolon);
+    bool CutComment(Slice& value, size_t lastSemicolon, size_t firstSemicolon);
     ValueKind Classify(Slice value);
     bool CheckValue(ValueKind kind, Slice& value);
     void Store(ValueKind kind, Slice name, Slice value);
@@ -153,7 +153,9 @@ void SourceLine::Process(Slice line, const LineMarks& marks)
     StripBlanks(value);
     size_t valueStart = static_cast<size_t>(value.text - raw);
     bool semicolon = marks.lastSemicolon != LineMarks::kNone && marks.lastSemicolon >= valueStart;
-    if (!CutComment(value, semicolon ? marks.lastSemicolon - valueStart : LineMarks::kNone))
+    bool firstKnown = marks.firstSemicolon != LineMarks::kNone && marks.firstSemicolon >= valueStart;
+    if (!CutComment(value, semicolon ? marks.lastSemicolon - valueStart : LineMarks::kNone,
+                    firstKnown ? marks.firstSemicolon - valueStart : LineMarks::kNone))
         return;
     ValueKind kind = Classify(value);
     if (kind == 0 || !CheckValue(kind, value))
@@ -212,8 +214,9 @@ void SourceLine::ProcessSection(Slice line, bool hasSemicolon)
 
 // Cuts trailing comments, last semicolon first, until none is left or the value ends in a quote
 // (its last character that is not a blank): then the semicolon stands inside a quoted text.
-// `lastSemicolon` is the index of the value's last semicolon, already known, or kNone.
-bool SourceLine::CutComment(Slice& value, size_t lastSemicolon)
+// `lastSemicolon` is the index of the value's last semicolon, already known, or kNone;
+// `firstSemicolon` that of its first, or kNone when it is not known.
+bool SourceLine::CutComment(Slice& value, size_t lastSemicolon, size_t firstSemicolon)
 {
     if (lastSemicolon == LineMarks::kNone)
         return true;
@@ -233,6 +236,8 @@ bool SourceLine::CutComment(Slice& value, size_t lastSemicolon)
             return false;
         }
         value.length = semicolon - 1;   // blanks before the cut stay
+        if (value.length == firstSemicolon)
+            return true;                // no semicolon is left before the cut
         semicolon = value.length;
     }
 }
