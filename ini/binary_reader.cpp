@@ -7,6 +7,7 @@
 #include "ini/reasons.h"
 #include "ini/tree.h"
 
+#include <cstdint>
 #include <cstring>
 #include <io.h>
 #include <memory>
@@ -79,10 +80,21 @@ bool IsNameLength(size_t length)
     return length > 0 && length <= kMaxNameBytes;
 }
 
-// The length of a stored name: it ends at a zero byte, as the tree keeps names.
+// The length of a stored name: it ends at a zero byte, as the tree keeps names. Eight bytes
+// are looked at a time: names are short, and a byte loop costs more than the rest of a record.
 size_t KeptNameLength(const unsigned char* name, size_t length)
 {
+    const uint64_t ones = 0x0101010101010101ull;
     size_t kept = 0;
+    for (; kept + 8 <= length; kept += 8) {
+        uint64_t word;
+        std::memcpy(&word, name + kept, 8);
+        // The lowest byte flagged here is the first zero byte (bytes above it may be flagged
+        // falsely, never bytes below).
+        uint64_t zeros = (word - ones) & ~word & (0x80 * ones);
+        if (zeros != 0)
+            return kept + static_cast<size_t>(__builtin_ctzll(zeros)) / 8;
+    }
     while (kept < length && name[kept] != 0)
         ++kept;
     return kept;
