@@ -170,6 +170,30 @@ TEST(BinaryFormat, ElementCountZeroStoresOneZeroElement)
     EXPECT_EQ("[S]v:1/0:0|", DescribeTree(file));
 }
 
+// A stored value name ends at its first zero byte, wherever that stands in the name's bytes.
+TEST(BinaryFormat, ValueNamesEndAtTheirFirstZeroByte)
+{
+    struct NameCase {
+        std::string stored;     // the name's bytes in the file
+        const char* tree;
+    };
+    const NameCase cases[] = {
+        {"abcdefghijkl", "[S]abcdefghijkl:1/0:7|"},
+        {std::string("abc\0efghijkl", 12), "[S]abc:1/0:7|"},
+        {std::string("abcdefgh\0jkl", 12), "[S]abcdefgh:1/0:7|"},
+        {std::string("abcdefghij\0\0", 12), "[S]abcdefghij:1/0:7|"},
+        {std::string("abcdefghijklmnop\0", 17), "[S]abcdefghijklmnop:1/0:7|"},
+    };
+    StderrCapture capture;
+    for (const NameCase& c : cases) {
+        std::string value = "\x01" + std::string(1, static_cast<char>(c.stored.size())) + c.stored + Be16(1) +
+                            std::string("\x07\0\0\0", 4);
+        CINIFile file;
+        ASSERT_EQ(1, LoadBinary(file, WithSize(Header(0, 1) + "\x01S" + Be16(1) + value))) << c.tree;
+        EXPECT_EQ(c.tree, DescribeTree(file));
+    }
+}
+
 TEST(LoadAndSave, TheNameChoosesTheReader)
 {
     std::string text = "[S]\nx = 1\n";
