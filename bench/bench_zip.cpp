@@ -1,7 +1,8 @@
 // bench_zip.cpp -- ZIP throughput against plain zlib on a ~100 MB mixed corpus, measured in one
 // run: adding (from memory and from files) against raw deflate at level 8, extracting (into
 // memory and into files) against raw inflate (plus plain WriteFile for files), the archive's
-// size against the raw deflate output, and the memory used by a 1 MiB and a 1 GiB item.
+// size against the raw deflate output, and the memory used by a 1 MiB and a 1 GiB item. Each figure
+// and its ceiling are timed in turns, best of a few rounds.
 #include <zlib.h>
 
 #include <loomkit/zip.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -210,6 +212,22 @@ void MeasureMemory(uint64_t size, const std::wstring& folder, double* addMiB, do
     DeleteFileW(archive.c_str());
 }
 
+// Times each of `works` once per round, in turns (every other round in reverse order, so that
+// none always runs in the wake of the same one), and keeps the best time of each: a busy moment
+// of the machine then weighs on a figure and its ceiling alike.
+std::vector<double> BestInTurns(int rounds, const std::vector<std::function<void()>>& works)
+{
+    std::vector<double> best(works.size(), 1e30);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t turn = 0; turn < works.size(); ++turn) {
+            size_t i = round % 2 == 0 ? turn : works.size() - 1 - turn;
+            double start = bench::Now();
+            works[i]();
+            best[i] = std::min(best[i], bench::Now() - start);
+        }
+    return best;
+}
+
 } // namespace
 
 int main()
@@ -227,8 +245,7 @@ int main()
         WriteWhole(folder + L"\\" + f.name, f.bytes.data(), f.bytes.size());
     std::printf("corpus: %zu files, %.1f MB\n", corpus.size(), mb);
 
-    std::vector<std::string> packed;
-    double deflateTime = bench::BestOf(2, [&] { packed = RawDeflateAll(corpus); });
+    std::vector<std::string> packed = RawDeflateAll(corpus);
     size_t rawSize = 0, headers = 22;
     for (size_t i = 0; i < corpus.size(); ++i) {
         size_t nameBytes = corpus[i].name.size();
@@ -238,7 +255,8 @@ int main()
 
     unsigned capacity = static_cast<unsigned>(rawSize + headers + (16u << 20));
     std::string archive;
-    double addMemoryTime = bench::BestOf(2, [&] {
+    std::wstring archivePath = folder + L"\\corpus.zip";
+    auto addMemory = [&] {
         HZIP zip = CreateZip(nullptr, capacity, nullptr);
         for (File& f : corpus)
             ZipAdd(zip, f.name.c_str(), &f.bytes[0], static_cast<unsigned>(f.bytes.size()));
@@ -247,39 +265,42 @@ int main()
         ZipGetMemory(zip, &block, &length);
         archive.assign(static_cast<char*>(block), length);
         CloseZipZ(zip);
-    });
-    std::wstring archivePath = folder + L"\\corpus.zip";
-    double addFilesTime = bench::BestOf(2, [&] {
+    };
+    auto addFiles = [&] {
         HZIP zip = CreateZip(archivePath.c_str(), nullptr);
         for (const File& f : corpus)
             ZipAdd(zip, f.name.c_str(), (folder + L"\\" + f.name).c_str());
         CloseZipZ(zip);
-    });
+    };
+    std::vector<double> adding = BestInTurns(2, {[&] { packed = RawDeflateAll(corpus); }, addMemory, addFiles});
+    double deflateTime = adding[0], addMemoryTime = adding[1], addFilesTime = adding[2];
 
     std::string target(4u << 20, '\0');
-    double inflateTime = bench::BestOf(3, [&] { RawInflateAll(packed, corpus, target, nullptr); });
     std::wstring plainOut = folder + L"\\plain";
     CreateDirectoryW(plainOut.c_str(), nullptr);
     for (const wchar_t* sub : {L"\\text", L"\\random", L"\\small"})
         CreateDirectoryW((plainOut + sub).c_str(), nullptr);
-    double inflateWriteTime = bench::BestOf(3, [&] { RawInflateAll(packed, corpus, target, &plainOut); });
-
     HZIP reader = OpenZip(&archive[0], static_cast<unsigned>(archive.size()), nullptr);
     ZIPENTRY all;
     GetZipItem(reader, -1, &all);
-    double extractMemoryTime = bench::BestOf(3, [&] {
-        for (int i = 0; i < all.index; ++i)
-            UnzipItem(reader, i, &target[0], static_cast<unsigned>(target.size()));
-    });
     std::wstring zipOut = folder + L"\\unzipped";
     SetUnzipBaseDir(reader, zipOut.c_str());
-    double extractFilesTime = bench::BestOf(3, [&] {
+    auto extractMemory = [&] {
+        for (int i = 0; i < all.index; ++i)
+            UnzipItem(reader, i, &target[0], static_cast<unsigned>(target.size()));
+    };
+    auto extractFiles = [&] {
         for (int i = 0; i < all.index; ++i) {
             ZIPENTRY entry;
             GetZipItem(reader, i, &entry);
             UnzipItem(reader, i, entry.name);
         }
-    });
+    };
+    // Into memory first: the file rounds leave the system writing back for a while.
+    std::vector<double> intoMemory = BestInTurns(6, {[&] { RawInflateAll(packed, corpus, target, nullptr); }, extractMemory});
+    std::vector<double> intoFiles = BestInTurns(4, {[&] { RawInflateAll(packed, corpus, target, &plainOut); }, extractFiles});
+    double inflateTime = intoMemory[0], extractMemoryTime = intoMemory[1];
+    double inflateWriteTime = intoFiles[0], extractFilesTime = intoFiles[1];
     CloseZipU(reader);
 
     std::printf("raw deflate level 8: %.1f MB/s; raw inflate: %.1f MB/s; inflate + WriteFile: %.1f MB/s\n",
