@@ -34,6 +34,7 @@ public:
         m_slots = nullptr;
         m_capacity = 0;
         m_used = 0;
+        m_missSlot = kNoSlot;
     }
 
     Node* Find(const char* name, size_t length, uint32_t hash) const
@@ -41,8 +42,11 @@ public:
         Slot tag = Tag(hash);
         for (size_t i = Home(hash);; i = Next(i)) {
             Slot slot = m_slots[i];
-            if (slot == 0)
+            if (slot == 0) {
+                m_missSlot = i;
+                m_missHash = hash;
                 return nullptr;
+            }
             if ((slot & ~kAddressMask) == tag) {
                 Node* node = NodeOf(slot);
                 if (node->HasName(name, length, hash))
@@ -83,7 +87,13 @@ public:
             Reset();
             return;
         }
-        Place(reinterpret_cast<Slot>(node) | Tag(hash));
+        Slot slot = reinterpret_cast<Slot>(node) | Tag(hash);
+        // A name is looked up before it is added: the lookup has found its slot already.
+        if (m_missSlot != kNoSlot && m_missHash == hash)
+            m_slots[m_missSlot] = slot;
+        else
+            Place(slot);
+        m_missSlot = kNoSlot;
         ++m_used;
     }
 
@@ -94,6 +104,7 @@ public:
         while (NodeOf(m_slots[hole]) != node)
             hole = Next(hole);
         m_slots[hole] = 0;
+        m_missSlot = kNoSlot;
         --m_used;
         for (size_t i = Next(hole); m_slots[i] != 0; i = Next(i)) {
             size_t home = HomeOf(m_slots[i]);
@@ -150,6 +161,7 @@ private:
 
     bool Allocate(size_t capacity)
     {
+        m_missSlot = kNoSlot;
         m_slots = static_cast<Slot*>(std::calloc(capacity, sizeof(Slot)));
         m_capacity = m_slots ? capacity : 0;
         return m_slots != nullptr;
@@ -179,9 +191,15 @@ private:
         m_slots[i] = slot;
     }
 
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
     Slot* m_slots = nullptr;
     size_t m_capacity = 0;
     size_t m_used = 0;
+    // Where the last unsuccessful Find stopped, while the table is unchanged since: the empty
+    // slot that an entry of that hash gets.
+    mutable size_t m_missSlot = kNoSlot;
+    mutable uint32_t m_missHash = 0;
 };
 
 } // namespace ini
