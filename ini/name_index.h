@@ -4,10 +4,10 @@
 // dropped and callers scan the list instead.
 #pragma once
 
+#include "ini/index_tables.h"
 #include "ini/names.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace ini {
 
@@ -30,7 +30,7 @@ public:
 
     void Reset()
     {
-        std::free(m_slots);
+        FreeIndexTable(m_slots, m_capacity * sizeof(Slot));
         m_slots = nullptr;
         m_capacity = 0;
         m_used = 0;
@@ -162,7 +162,7 @@ private:
     bool Allocate(size_t capacity)
     {
         m_missSlot = kNoSlot;
-        m_slots = static_cast<Slot*>(std::calloc(capacity, sizeof(Slot)));
+        m_slots = static_cast<Slot*>(AllocateIndexTable(capacity * sizeof(Slot)));
         m_capacity = m_slots ? capacity : 0;
         return m_slots != nullptr;
     }
@@ -179,7 +179,7 @@ private:
         for (size_t i = 0; i < oldCapacity; ++i)
             if (old[i] != 0)
                 Place(old[i]);
-        std::free(old);
+        FreeIndexTable(old, oldCapacity * sizeof(Slot));
         return true;
     }
 
