@@ -156,7 +156,7 @@ double Mb(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.
 
 int main()
 {
-    const int rounds = 9;
+    const int rounds = 15;     // best of many: the machine is shared
     std::wstring textPath = TempPath(L"loomkit_bench.ini");
     std::wstring binaryPath = TempPath(L"loomkit_bench.inb");
     std::wstring savedText = TempPath(L"loomkit_bench_saved.ini");
