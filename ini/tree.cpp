@@ -10,10 +10,6 @@ namespace ini {
 
 namespace {
 
-// Element sizes by type code; characters and strings take two bytes of block per element.
-constexpr int kElementSizes[] = {0, 4, 2, 4, 4, 2};
-constexpr int kTypeCount = static_cast<int>(sizeof kElementSizes / sizeof kElementSizes[0]);
-
 size_t ValueRecordBytes(int type, int count, size_t nameLength)
 {
     return SINIValueNode::kFieldBytes + BlockBytes(type, count) + nameLength + 1;
@@ -100,22 +96,12 @@ void FreeSectionRecord(SINIFilePool& file, SINISectionPool* section)
 
 } // namespace
 
-int ElementSize(int type)
-{
-    return (type > 0 && type < kTypeCount) ? kElementSizes[type] : 0;
-}
-
 int INIGetTypeSize(int type)
 {
     int size = ElementSize(type);
     if (size == 0)
         Fail(L"INIGetTypeSize()", L"Invalid type!");
     return size;
-}
-
-size_t BlockBytes(int type, int count)
-{
-    return static_cast<size_t>(count) * static_cast<size_t>(ElementSize(type)) + (type == 5 ? 1 : 0);
 }
 
 SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length, uint32_t hash)

@@ -12,12 +12,23 @@ namespace ini {
 
 constexpr int kMaxElements = 100000;
 
-// The element size of a type code, 0 for an invalid code (silent; see INIGetTypeSize).
-int ElementSize(int type);
+// Element sizes by type code; characters and strings take two bytes of block per element.
+constexpr int kElementSizes[] = {0, 4, 2, 4, 4, 2};
+constexpr int kTypeCount = static_cast<int>(sizeof kElementSizes / sizeof kElementSizes[0]);
+
+// The element size of a type code, 0 for an invalid code (silent; see INIGetTypeSize). Inline:
+// every look at a value's name goes through it.
+inline int ElementSize(int type)
+{
+    return (type > 0 && type < kTypeCount) ? kElementSizes[type] : 0;
+}
 // The element size, reporting "Invalid type!" for an invalid code.
 int INIGetTypeSize(int type);
 // Bytes of a value's block: count × element size, and one more for the terminated string.
-size_t BlockBytes(int type, int count);
+inline size_t BlockBytes(int type, int count)
+{
+    return static_cast<size_t>(count) * static_cast<size_t>(ElementSize(type)) + (type == 5 ? 1 : 0);
+}
 
 // One value. Its element block and then its zero-terminated name follow the fields in the same
 // allocation, the block first so that it is aligned for integers and reals. The block begins
