@@ -96,12 +96,9 @@ void FreeSectionRecord(SINIFilePool& file, SINISectionPool* section)
 
 } // namespace
 
-int INIGetTypeSize(int type)
+void ReportInvalidType()
 {
-    int size = ElementSize(type);
-    if (size == 0)
-        Fail(L"INIGetTypeSize()", L"Invalid type!");
-    return size;
+    Fail(L"INIGetTypeSize()", L"Invalid type!");
 }
 
 SINISectionPool* FindSection(const SINIFilePool& file, const char* name, size_t length, uint32_t hash)

@@ -22,8 +22,17 @@ inline int ElementSize(int type)
 {
     return (type > 0 && type < kTypeCount) ? kElementSizes[type] : 0;
 }
-// The element size, reporting "Invalid type!" for an invalid code.
-int INIGetTypeSize(int type);
+// "Invalid type!", the message of INIGetTypeSize.
+void ReportInvalidType();
+// The element size, reporting "Invalid type!" for an invalid code; inline for the readers,
+// which ask for every value.
+inline int INIGetTypeSize(int type)
+{
+    int size = ElementSize(type);
+    if (size == 0)
+        ReportInvalidType();
+    return size;
+}
 // Bytes of a value's block: count × element size, and one more for the terminated string.
 inline size_t BlockBytes(int type, int count)
 {
