@@ -109,34 +109,26 @@ int ReadValue(SINIFilePool& file, RecordCursor& cursor)
         return Truncated();
     int type = head[0];
     size_t nameBytes = head[1];
-    if (!IsNameLength(nameBytes)) {
-        Fail(kReader, L"Corrupted value name!");
-        return 0;
-    }
+    if (!IsNameLength(nameBytes))
+        return Fail(kReader, L"Corrupted value name!");
     const unsigned char* named = cursor.Peek(nameBytes + 2);
     if (named == nullptr)
         return Truncated();
     size_t length = KeptNameLength(named, nameBytes);
-    if (length == 0) {
-        Fail(kReader, L"Corrupted value name!");
-        return 0;
-    }
+    if (length == 0)
+        return Fail(kReader, L"Corrupted value name!");
     int count = ReadBe16(named + nameBytes);
     int elementSize = INIGetTypeSize(type);
-    if (elementSize == 0) {
-        Fail(kReader, L"Invalid value type detected, load failed!");
-        return 0;
-    }
+    if (elementSize == 0)
+        return Fail(kReader, L"Invalid value type detected, load failed!");
     size_t dataBytes = static_cast<size_t>(count) * static_cast<size_t>(elementSize);
     const unsigned char* record = cursor.Take(nameBytes + 2 + dataBytes);
     if (record == nullptr)
         return Truncated();
     const char* name = reinterpret_cast<const char*>(record);
     // A count of 0 cannot come from the writer; it is stored as one zero element.
-    if (!AddValue(file, name, length, NameHash(name, length), type, 0, count, record + nameBytes + 2, dataBytes)) {
-        Fail(kReader, reason::kAddFailed);
-        return 0;
-    }
+    if (!AddValue(file, name, length, NameHash(name, length), type, 0, count, record + nameBytes + 2, dataBytes))
+        return Fail(kReader, reason::kAddFailed);
     return 1;
 }
 
@@ -150,17 +142,13 @@ int ReadSection(SINIFilePool& file, RecordCursor& cursor)
     if (IsNameLength(nameBytes) && named == nullptr)
         return Truncated();
     size_t length = named ? KeptNameLength(named, nameBytes) : 0;
-    if (length == 0) {
-        Fail(kReaderMember, L"invalid section name found in Binary INI file!");
-        return 0;
-    }
+    if (length == 0)
+        return Fail(kReaderMember, L"invalid section name found in Binary INI file!");
     char name[kMaxNameBytes + 1];
     std::memcpy(name, named, length);
     name[length] = '\0';
-    if (!AddSection(file, name)) {
-        Fail(kReader, L"Could not load a section from the Binary INI file!");
-        return 0;
-    }
+    if (!AddSection(file, name))
+        return Fail(kReader, L"Could not load a section from the Binary INI file!");
     const unsigned char* countBytes = cursor.Take(2);
     if (countBytes == nullptr)
         return Truncated();
@@ -176,44 +164,30 @@ int ReadSection(SINIFilePool& file, RecordCursor& cursor)
 
 int INIBinaryLoadData(SINIFilePool* file, FILE* stream)
 {
-    if (file == nullptr || stream == nullptr) {
-        Fail(kReader, reason::kInvalidParams);
-        return 0;
-    }
+    if (file == nullptr || stream == nullptr)
+        return Fail(kReader, reason::kInvalidParams);
     long long fileBytes = _filelengthi64(_fileno(stream));
     unsigned char header[kHeaderBytes];
-    if (fileBytes < static_cast<long long>(kHeaderBytes) || std::fread(header, 1, kHeaderBytes, stream) != kHeaderBytes) {
-        Fail(kReader, L"The Binary INI file has invalid size!");
-        return 0;
-    }
-    if (std::memcmp(header + kDesc0Offset, kDesc0, 3) != 0) {
-        Fail(kReader, L"Binary INI file contains invalid data! Errornous DESC0.");
-        return 0;
-    }
+    if (fileBytes < static_cast<long long>(kHeaderBytes) || std::fread(header, 1, kHeaderBytes, stream) != kHeaderBytes)
+        return Fail(kReader, L"The Binary INI file has invalid size!");
+    if (std::memcmp(header + kDesc0Offset, kDesc0, 3) != 0)
+        return Fail(kReader, L"Binary INI file contains invalid data! Errornous DESC0.");
     for (size_t i = 0; i < 3; ++i)
-        if (static_cast<unsigned char>(header[kDesc1Offset + i] + kDesc1Delta) != static_cast<unsigned char>(kDesc0[i])) {
-            Fail(kReader, L"Binary INI file contains invalid data! Errornous DESC1.");
-            return 0;
-        }
-    if (static_cast<long long>(ReadBe32(header + kSizeOffset)) != fileBytes) {
-        Fail(kReader, L"Binary INI file contains invalid data! Errornous isize.");
-        return 0;
-    }
+        if (static_cast<unsigned char>(header[kDesc1Offset + i] + kDesc1Delta) != static_cast<unsigned char>(kDesc0[i]))
+            return Fail(kReader, L"Binary INI file contains invalid data! Errornous DESC1.");
+    if (static_cast<long long>(ReadBe32(header + kSizeOffset)) != fileBytes)
+        return Fail(kReader, L"Binary INI file contains invalid data! Errornous isize.");
     unsigned version = ReadBe16(header + kVersionOffset);
-    if (version > kVersion) {
-        Fail(kReaderMember, L"Binary INI file  VERSION is incompatible! Binary File Version <%ld> / INI Loader Version <%ld>.",
+    if (version > kVersion)
+        return Fail(kReaderMember, L"Binary INI file  VERSION is incompatible! Binary File Version <%ld> / INI Loader Version <%ld>.",
              static_cast<long>(version), static_cast<long>(kVersion));
-        return 0;
-    }
     for (size_t i = 0; i < 3; ++i)
         file->reserved[i] = ReadBe16(header + kReservedWordsOffset + 2 * i);
     unsigned sections = ReadBe16(header + kSectionCountOffset);
 
     std::unique_ptr<unsigned char[]> window(new (std::nothrow) unsigned char[RecordCursor::kWindowBytes]);
-    if (window == nullptr) {
-        Fail(kReader, L"Could not allocate <%iBytes> of memory, load failed!", static_cast<int>(RecordCursor::kWindowBytes));
-        return 0;
-    }
+    if (window == nullptr)
+        return Fail(kReader, L"Could not allocate <%iBytes> of memory, load failed!", static_cast<int>(RecordCursor::kWindowBytes));
     RecordCursor cursor(stream, window.get());
     for (unsigned i = 0; i < sections; ++i)
         if (!ReadSection(*file, cursor))

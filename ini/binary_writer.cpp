@@ -14,49 +14,35 @@ using namespace binary;
 
 int INIBinaryCanSave(const SINIFilePool& file, const wchar_t* operation)
 {
-    if (file.sectionCount > kMaxCount) {
-        Fail(operation, L"Cannot save in binary format: %u sections, more than 65535!", file.sectionCount);
-        return 0;
-    }
+    if (file.sectionCount > kMaxCount)
+        return Fail(operation, L"Cannot save in binary format: %u sections, more than 65535!", file.sectionCount);
     uint64_t size = kHeaderBytes;
     for (const SINISectionPool* section = file.firstSection; section != nullptr; section = section->next) {
-        if (section->nameLength > kMaxNameBytes) {
-            Fail(operation, L"Cannot save in binary format: section name [%hs] is longer than 127 bytes!", section->Name());
-            return 0;
-        }
-        if (section->valueCount > kMaxCount) {
-            Fail(operation, L"Cannot save in binary format: section [%hs] holds %u values, more than 65535!",
+        if (section->nameLength > kMaxNameBytes)
+            return Fail(operation, L"Cannot save in binary format: section name [%hs] is longer than 127 bytes!", section->Name());
+        if (section->valueCount > kMaxCount)
+            return Fail(operation, L"Cannot save in binary format: section [%hs] holds %u values, more than 65535!",
                  section->Name(), section->valueCount);
-            return 0;
-        }
         size += kSectionFixedBytes + section->nameLength;
         for (const SINIValueNode* value = section->firstValue; value != nullptr; value = value->next) {
-            if (value->nameLength > kMaxNameBytes) {
-                Fail(operation, L"Cannot save in binary format: value name <%hs> in section [%hs] is longer than 127 bytes!",
+            if (value->nameLength > kMaxNameBytes)
+                return Fail(operation, L"Cannot save in binary format: value name <%hs> in section [%hs] is longer than 127 bytes!",
                      value->Name(), section->Name());
-                return 0;
-            }
-            if (static_cast<size_t>(value->count) > kMaxCount) {
-                Fail(operation, L"Cannot save in binary format: value <%hs> in section [%hs] has %i elements, more than 65535!",
+            if (static_cast<size_t>(value->count) > kMaxCount)
+                return Fail(operation, L"Cannot save in binary format: value <%hs> in section [%hs] has %i elements, more than 65535!",
                      value->Name(), section->Name(), static_cast<int>(value->count));
-                return 0;
-            }
             size += kValueFixedBytes + value->nameLength + static_cast<uint64_t>(value->count) * ElementSize(value->type);
         }
     }
-    if (size > 0xFFFFFFFFull) {
-        Fail(operation, L"Cannot save in binary format: the file would be larger than 4 GB!");
-        return 0;
-    }
+    if (size > 0xFFFFFFFFull)
+        return Fail(operation, L"Cannot save in binary format: the file would be larger than 4 GB!");
     return 1;
 }
 
 int INIBinarySaveData(const SINIFilePool* file, FILE* stream)
 {
-    if (file == nullptr || stream == nullptr) {
-        Fail(L"CINIFile::SaveBinaryData()", L"Invalid param(s) passed to function!");
-        return 0;
-    }
+    if (file == nullptr || stream == nullptr)
+        return Fail(L"CINIFile::SaveBinaryData()", L"Invalid param(s) passed to function!");
     uint32_t size = kHeaderBytes;
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {
         size += static_cast<uint32_t>(kSectionFixedBytes + section->nameLength);

@@ -39,13 +39,14 @@ void SetDiagnosticStream(FILE* stream)
     g_stream = stream;
 }
 
-void Fail(const wchar_t* operation, const wchar_t* reasonFormat, ...)
+int Fail(const wchar_t* operation, const wchar_t* reasonFormat, ...)
 {
     va_list args;
     va_start(args, reasonFormat);
     std::wstring reason = FormatV(reasonFormat, args);
     va_end(args);
     Write(L"\nFailure : " + std::wstring(operation) + L" > " + reason);
+    return 0;
 }
 
 void LineError(int line, const wchar_t* reasonFormat, ...)

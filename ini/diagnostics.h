@@ -9,8 +9,9 @@ namespace ini {
 // Process-wide, shared by every CINIFile; each construction of a CINIFile sets it again.
 void SetDiagnosticStream(FILE* stream);
 
-// "\nFailure : <operation> > <reason>"
-void Fail(const wchar_t* operation, const wchar_t* reasonFormat, ...);
+// "\nFailure : <operation> > <reason>"; answers 0, the failure result of every operation, so
+// that a failure is reported and returned in one statement.
+int Fail(const wchar_t* operation, const wchar_t* reasonFormat, ...);
 
 // "\nError : Line <%3.4i> - <reason>"
 void LineError(int line, const wchar_t* reasonFormat, ...);

@@ -42,10 +42,8 @@ int CINIFile::Create()
 {
     Release();
     m_pFilePool = new (std::nothrow) SINIFilePool;
-    if (m_pFilePool == nullptr) {
-        Fail(L"CINIFile::Create()", L"Could not allocate memory for opLink instance of SINIFilePool!");
-        return 0;
-    }
+    if (m_pFilePool == nullptr)
+        return Fail(L"CINIFile::Create()", L"Could not allocate memory for opLink instance of SINIFilePool!");
     return 1;
 }
 
@@ -64,29 +62,23 @@ int CINIFile::Release()
 
 int CINIFile::Clean()
 {
-    if (m_pFilePool == nullptr) {
-        Fail(L"CINIFile::Clean()", reason::kNotCreated);
-        return 0;
-    }
+    if (m_pFilePool == nullptr)
+        return Fail(L"CINIFile::Clean()", reason::kNotCreated);
     RemoveAllSections(*m_pFilePool);
     return 1;
 }
 
 int CINIFile::GetCount()
 {
-    if (m_pFilePool == nullptr) {
-        Fail(L"CINIFile::GetCount()", reason::kNotCreated);
-        return 0;
-    }
+    if (m_pFilePool == nullptr)
+        return Fail(L"CINIFile::GetCount()", reason::kNotCreated);
     return static_cast<int>(m_pFilePool->sectionCount);
 }
 
 int CINIFile::Report()
 {
-    if (m_pFilePool == nullptr) {
-        Fail(L"CINIFile::Report()", reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr)
+        return Fail(L"CINIFile::Report()", reason::kInvalidParams);
     Notice(L"\nReporting INI file: Number of sections <%i>", static_cast<int>(m_pFilePool->sectionCount));
     for (const SINISectionPool* section = m_pFilePool->firstSection; section != nullptr; section = section->next) {
         Notice(L"\n\nSection name [%hs], number of values <%i>", section->Name(), static_cast<int>(section->valueCount));

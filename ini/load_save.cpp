@@ -36,21 +36,15 @@ bool NamesBinaryFile(const wchar_t* path, size_t length)
 int CINIFile::Load(const wchar_t* path)
 {
     Release();
-    if (!Create()) {
-        Fail(kLoad, L"Create() failed!");
-        return 0;
-    }
+    if (!Create())
+        return Fail(kLoad, L"Create() failed!");
     size_t length = path != nullptr ? std::wcslen(path) : 0;
-    if (length < 5) {
-        Fail(kLoad, L"Invalid filename passed to function!");
-        return 0;
-    }
+    if (length < 5)
+        return Fail(kLoad, L"Invalid filename passed to function!");
     bool binary = NamesBinaryFile(path, length);
     FILE* stream = _wfopen(path, L"rb");
-    if (stream == nullptr) {
-        Fail(kLoad, L"_tfopen() failed!");
-        return 0;
-    }
+    if (stream == nullptr)
+        return Fail(kLoad, L"_tfopen() failed!");
     m_pFilePool->format = binary ? 1 : 0;
     int read = binary ? INIBinaryLoadData(m_pFilePool, stream) : INISourceLoadData(m_pFilePool, stream);
     std::fclose(stream);
@@ -65,26 +59,18 @@ int CINIFile::Load(const wchar_t* path)
 
 int CINIFile::SaveAs(const wchar_t* path, int format)
 {
-    if (m_pFilePool == nullptr) {
-        Fail(kSaveAs, reason::kNotCreated);
-        return 0;
-    }
-    if (path == nullptr || path[0] == L'\0') {
-        Fail(kSaveAs, L"Invalid file name passed to function!");
-        return 0;
-    }
-    if (format != 0 && format != 1) {
-        Fail(kSaveAs, L"Invalid format passed to function!");
-        return 0;
-    }
+    if (m_pFilePool == nullptr)
+        return Fail(kSaveAs, reason::kNotCreated);
+    if (path == nullptr || path[0] == L'\0')
+        return Fail(kSaveAs, L"Invalid file name passed to function!");
+    if (format != 0 && format != 1)
+        return Fail(kSaveAs, L"Invalid format passed to function!");
     // A tree the binary fields cannot express is refused before the file is touched.
     if (format == 1 && !INIBinaryCanSave(*m_pFilePool, kSaveAs))
         return 0;
     FILE* stream = _wfopen(path, L"wb");
-    if (stream == nullptr) {
-        Fail(kSaveAs, L"Could not open INI file <%s> for writing!", path);
-        return 0;
-    }
+    if (stream == nullptr)
+        return Fail(kSaveAs, L"Could not open INI file <%s> for writing!", path);
     int written = format == 1 ? INIBinarySaveData(m_pFilePool, stream) : INISourceSaveData(m_pFilePool, stream);
     if (!written)
         Fail(kSaveAs, format == 1 ? L"INIBinarySaveData() failed!" : L"INISourceSaveData() failed!");

@@ -325,16 +325,12 @@ void SourceLine::Store(ValueKind kind, Slice name, Slice value)
 
 int INISourceLoadData(SINIFilePool* file, FILE* stream)
 {
-    if (file == nullptr || stream == nullptr) {
-        Fail(L"INISourceLoadData()", reason::kInvalidParams);
-        return 0;
-    }
+    if (file == nullptr || stream == nullptr)
+        return Fail(L"INISourceLoadData()", reason::kInvalidParams);
     std::unique_ptr<SourceLine> line(new (std::nothrow) SourceLine(*file));
     LineReader reader(stream);
-    if (line == nullptr || !reader.Ready()) {
-        Fail(L"INISourceLoadData()", L"Could not allocate memory for the line buffers!");
-        return 0;
-    }
+    if (line == nullptr || !reader.Ready())
+        return Fail(L"INISourceLoadData()", L"Could not allocate memory for the line buffers!");
     for (;;) {
         const char* text = nullptr;
         size_t length = 0;

@@ -107,10 +107,8 @@ void WriteValue(OutputBuffer& out, const SINIValueNode& value)
 
 int INISourceSaveData(const SINIFilePool* file, FILE* stream)
 {
-    if (file == nullptr || stream == nullptr) {
-        Fail(L"INISourceSaveData()", reason::kInvalidParams);
-        return 0;
-    }
+    if (file == nullptr || stream == nullptr)
+        return Fail(L"INISourceSaveData()", reason::kInvalidParams);
     OutputBuffer output(stream);
     output.Put("\n\n", 2);
     char count[16];

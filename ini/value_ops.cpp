@@ -55,17 +55,13 @@ int AddValue(SINIFilePool& file, const char* name, size_t length, uint32_t hash,
              const void* data, size_t dataBytes)
 {
     SINISectionPool* section = file.currentSection;
-    if (section == nullptr) {
-        Fail(kAddOperation, reason::kNoSection);
-        return 0;
-    }
-    if (FindValue(*section, name, length, hash) != nullptr) {
-        Fail(kAddOperation,
+    if (section == nullptr)
+        return Fail(kAddOperation, reason::kNoSection);
+    if (FindValue(*section, name, length, hash) != nullptr)
+        return Fail(kAddOperation,
              L"The value <%.*hs> already exists in section <%hs> in this INI file! Cannot add two values with the "
              L"same name to one section!",
              static_cast<int>(length), name, section->Name());
-        return 0;
-    }
     return AddNewValue(file, name, length, hash, type, format, count, data, dataBytes);
 }
 
@@ -73,30 +69,22 @@ int AddNewValue(SINIFilePool& file, const char* name, size_t length, uint32_t ha
                 const void* data, size_t dataBytes)
 {
     SINISectionPool* section = file.currentSection;
-    if (section == nullptr) {
-        Fail(kAddOperation, reason::kNoSection);
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kAddOperation, reason::kNoSection);
     int elementSize = INIGetTypeSize(type);
-    if (elementSize == 0) {
-        Fail(kAddOperation, L"INIGetTypeSize() failed!");
-        return 0;
-    }
+    if (elementSize == 0)
+        return Fail(kAddOperation, L"INIGetTypeSize() failed!");
     int64_t elements = count < 0 ? -static_cast<int64_t>(count) : count;
     if (elements == 0)
         elements = 1;
-    if (elements > kMaxElements) {
-        Fail(kAddOperation, L"The number of elements <%u> exceeds maximum allowed limit of <%u>",
+    if (elements > kMaxElements)
+        return Fail(kAddOperation, L"The number of elements <%u> exceeds maximum allowed limit of <%u>",
              static_cast<unsigned>(elements), static_cast<unsigned>(kMaxElements));
-        return 0;
-    }
     size_t wanted = static_cast<size_t>(elements) * static_cast<size_t>(elementSize);
     size_t copyBytes = dataBytes < wanted ? dataBytes : wanted;
     if (AppendValue(file, *section, name, length, hash, type, format, static_cast<int>(elements), data, copyBytes) ==
-        nullptr) {
-        Fail(kAddOperation, L"Not enough memory to allocate opValue instance of CINIValue!");
-        return 0;
-    }
+        nullptr)
+        return Fail(kAddOperation, L"Not enough memory to allocate opValue instance of CINIValue!");
     return 1;
 }
 
@@ -104,17 +92,13 @@ int ReplaceValue(SINIFilePool& file, const char* lookupName, const char* name, i
                  const void* data, size_t dataBytes)
 {
     SINISectionPool* section = file.currentSection;
-    if (section == nullptr) {
-        Fail(kReplaceOperation, reason::kNoSections);
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kReplaceOperation, reason::kNoSections);
     if (SINIValueNode* old = LookUp(*section, lookupName))
         RemoveValue(file, *section, old);
     size_t length = HostNameLength(name);
-    if (!AddValue(file, name, length, NameHash(name, length), type, format, count, data, dataBytes)) {
-        Fail(kReplaceOperation, reason::kAddFailed);
-        return 0;
-    }
+    if (!AddValue(file, name, length, NameHash(name, length), type, format, count, data, dataBytes))
+        return Fail(kReplaceOperation, reason::kAddFailed);
     return 1;
 }
 
@@ -123,10 +107,8 @@ int ReplaceValue(SINIFilePool& file, const char* lookupName, const char* name, i
 int CINIFile::ValueAdd(const CINIValue* value)
 {
     // A record without data would make the copy read from nowhere.
-    if (m_pFilePool == nullptr || value == nullptr || value->pData == nullptr) {
-        Fail(kAddOperation, reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || value == nullptr || value->pData == nullptr)
+        return Fail(kAddOperation, reason::kInvalidParams);
     size_t length = HostNameLength(value->caName);
     return AddValue(*m_pFilePool, value->caName, length, NameHash(value->caName, length), value->iType, value->iFormat,
                     value->iCount, value->pData, kWholeBlock);
@@ -134,10 +116,8 @@ int CINIFile::ValueAdd(const CINIValue* value)
 
 int CINIFile::ValueExists(const char* name)
 {
-    if (m_pFilePool == nullptr || !HasName(name)) {
-        Fail(L"CINIFile::ValueExists()", reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || !HasName(name))
+        return Fail(L"CINIFile::ValueExists()", reason::kInvalidParams);
     SINISectionPool* section = m_pFilePool->currentSection;
     return section != nullptr && LookUp(*section, name) != nullptr ? 1 : 0;
 }
@@ -145,28 +125,18 @@ int CINIFile::ValueExists(const char* name)
 int CINIFile::ValueGet(const char* name, CINIValue* value)
 {
     constexpr wchar_t kOperation[] = L"CINIFile::ValueGet()";
-    if (m_pFilePool == nullptr) {
-        Fail(kOperation, reason::kNotCreated);
-        return 0;
-    }
-    if (value == nullptr) {
-        Fail(kOperation, L"Invalid CINIValue object passed to function!");
-        return 0;
-    }
-    if (!HasName(name) || BoundedNameLength(name) > kMaxNameLength) {
-        Fail(kOperation, L"Invald value name passed to function!");
-        return 0;
-    }
+    if (m_pFilePool == nullptr)
+        return Fail(kOperation, reason::kNotCreated);
+    if (value == nullptr)
+        return Fail(kOperation, L"Invalid CINIValue object passed to function!");
+    if (!HasName(name) || BoundedNameLength(name) > kMaxNameLength)
+        return Fail(kOperation, L"Invald value name passed to function!");
     SINISectionPool* section = m_pFilePool->currentSection;
-    if (section == nullptr) {
-        Fail(kOperation, L"No sections exist this INI file!");
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kOperation, L"No sections exist this INI file!");
     SINIValueNode* node = LookUp(*section, name);
-    if (node == nullptr) {
-        Fail(kOperation, L"Value <%hs> does not exist in section <%hs>!", name, section->Name());
-        return 0;
-    }
+    if (node == nullptr)
+        return Fail(kOperation, L"Value <%hs> does not exist in section <%hs>!", name, section->Name());
     CopyOut(node, value);
     return 1;
 }
@@ -174,19 +144,13 @@ int CINIFile::ValueGet(const char* name, CINIValue* value)
 int CINIFile::ValueGetFirst(CINIValue* value)
 {
     constexpr wchar_t kOperation[] = L"CINIFile::ValueGetFirst()";
-    if (m_pFilePool == nullptr || value == nullptr) {
-        Fail(kOperation, reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || value == nullptr)
+        return Fail(kOperation, reason::kInvalidParams);
     SINISectionPool* section = m_pFilePool->currentSection;
-    if (section == nullptr) {
-        Fail(kOperation, reason::kNoSection);
-        return 0;
-    }
-    if (section->firstValue == nullptr) {
-        Fail(kOperation, reason::kNoValuesIn, section->Name());
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kOperation, reason::kNoSection);
+    if (section->firstValue == nullptr)
+        return Fail(kOperation, reason::kNoValuesIn, section->Name());
     section->currentValue = section->firstValue;
     CopyOut(section->currentValue, value);
     return 1;
@@ -195,19 +159,13 @@ int CINIFile::ValueGetFirst(CINIValue* value)
 int CINIFile::ValueGetLast(CINIValue* value)
 {
     constexpr wchar_t kOperation[] = L"CINIFile::ValueGetLast()";
-    if (m_pFilePool == nullptr || value == nullptr) {
-        Fail(kOperation, reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || value == nullptr)
+        return Fail(kOperation, reason::kInvalidParams);
     SINISectionPool* section = m_pFilePool->currentSection;
-    if (section == nullptr) {
-        Fail(kOperation, reason::kNoSection);
-        return 0;
-    }
-    if (section->lastValue == nullptr) {
-        Fail(kOperation, reason::kNoValues, section->Name());
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kOperation, reason::kNoSection);
+    if (section->lastValue == nullptr)
+        return Fail(kOperation, reason::kNoValues, section->Name());
     section->currentValue = section->lastValue;
     CopyOut(section->currentValue, value);
     return 1;
@@ -216,19 +174,13 @@ int CINIFile::ValueGetLast(CINIValue* value)
 int CINIFile::ValueGetNext(CINIValue* value)
 {
     constexpr wchar_t kOperation[] = L"CINIFile::ValueGetNext()";
-    if (m_pFilePool == nullptr || value == nullptr) {
-        Fail(kOperation, reason::kInvalidParas);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || value == nullptr)
+        return Fail(kOperation, reason::kInvalidParas);
     SINISectionPool* section = m_pFilePool->currentSection;
-    if (section == nullptr) {
-        Fail(kOperation, reason::kNoSections);
-        return 0;
-    }
-    if (section->currentValue == nullptr) {
-        Fail(kOperation, reason::kNoValuesIn, section->Name());
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kOperation, reason::kNoSections);
+    if (section->currentValue == nullptr)
+        return Fail(kOperation, reason::kNoValuesIn, section->Name());
     if (section->valueCount < 2 || section->currentValue->next == nullptr)
         return 0;
     section->currentValue = section->currentValue->next;
@@ -239,19 +191,13 @@ int CINIFile::ValueGetNext(CINIValue* value)
 int CINIFile::ValueGetPrev(CINIValue* value)
 {
     constexpr wchar_t kOperation[] = L"CINIFile::ValueGetPrev()";
-    if (m_pFilePool == nullptr || value == nullptr) {
-        Fail(kOperation, reason::kInvalidParas);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || value == nullptr)
+        return Fail(kOperation, reason::kInvalidParas);
     SINISectionPool* section = m_pFilePool->currentSection;
-    if (section == nullptr) {
-        Fail(kOperation, reason::kNoSection);
-        return 0;
-    }
-    if (section->currentValue == nullptr) {
-        Fail(kOperation, reason::kNoValues, section->Name());
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kOperation, reason::kNoSection);
+    if (section->currentValue == nullptr)
+        return Fail(kOperation, reason::kNoValues, section->Name());
     if (section->valueCount < 2 || section->currentValue->prev == nullptr)
         return 0;
     section->currentValue = section->currentValue->prev;
@@ -262,30 +208,22 @@ int CINIFile::ValueGetPrev(CINIValue* value)
 int CINIFile::ValueRemove(const char* name)
 {
     constexpr wchar_t kOperation[] = L"CINIFile::ValueRemove()";
-    if (m_pFilePool == nullptr || !HasName(name)) {
-        Fail(kOperation, reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || !HasName(name))
+        return Fail(kOperation, reason::kInvalidParams);
     SINISectionPool* section = m_pFilePool->currentSection;
-    if (section == nullptr) {
-        Fail(kOperation, L"Cannot remove value from section as no sections exist!");
-        return 0;
-    }
+    if (section == nullptr)
+        return Fail(kOperation, L"Cannot remove value from section as no sections exist!");
     SINIValueNode* node = LookUp(*section, name);
-    if (node == nullptr) {
-        Fail(kOperation, L"Value <%hs> in section <%hs> does not exist in this INI file!", name, section->Name());
-        return 0;
-    }
+    if (node == nullptr)
+        return Fail(kOperation, L"Value <%hs> in section <%hs> does not exist in this INI file!", name, section->Name());
     RemoveValue(*m_pFilePool, *section, node);
     return 1;
 }
 
 int CINIFile::ValueReplace(const char* name, const CINIValue* value)
 {
-    if (m_pFilePool == nullptr || value == nullptr || value->pData == nullptr || !HasName(name)) {
-        Fail(kReplaceOperation, reason::kInvalidParams);
-        return 0;
-    }
+    if (m_pFilePool == nullptr || value == nullptr || value->pData == nullptr || !HasName(name))
+        return Fail(kReplaceOperation, reason::kInvalidParams);
     return ReplaceValue(*m_pFilePool, name, value->caName, value->iType, value->iFormat, value->iCount,
                         value->pData, kWholeBlock);
 }
