@@ -272,7 +272,7 @@ int main()
             ZipAdd(zip, f.name.c_str(), (folder + L"\\" + f.name).c_str());
         CloseZipZ(zip);
     };
-    std::vector<double> adding = BestInTurns(2, {[&] { packed = RawDeflateAll(corpus); }, addMemory, addFiles});
+    std::vector<double> adding = BestInTurns(3, {[&] { packed = RawDeflateAll(corpus); }, addMemory, addFiles});
     double deflateTime = adding[0], addMemoryTime = adding[1], addFilesTime = adding[2];
 
     std::string target(4u << 20, '\0');
