@@ -26,42 +26,44 @@ CBufferDC::~CBufferDC()
     // The bitmap and the memory context go with the members and the base class.
 }
 
-BOOL CBufferDC::PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
+// The text and visibility operations act on the memory context only. The framework's context
+// keeps no separate attribute context, so the base operations already do exactly that; the
+// overrides exist because they are part of this class's exported interface.
+BOOL CBufferDC::PtVisible(int x, int y) const { return CDC::PtVisible(x, y); }
 
-BOOL CBufferDC::RectVisible(const RECT* rect) const { return ::RectVisible(m_hDC, rect); }
+BOOL CBufferDC::RectVisible(const RECT* rect) const { return CDC::RectVisible(rect); }
 
-BOOL CBufferDC::TextOut(int x, int y, const wchar_t* text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
+BOOL CBufferDC::TextOut(int x, int y, const wchar_t* text, int count) { return CDC::TextOut(x, y, text, count); }
 
 BOOL CBufferDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT count,
                            const INT* widths)
 {
-    return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, widths);
+    return CDC::ExtTextOut(x, y, options, rect, text, count, widths);
 }
 
 CSize CBufferDC::TabbedTextOut(int x, int y, const wchar_t* text, int count, int tabCount, const INT* tabPositions,
                                int tabOrigin)
 {
-    LONG extent = ::TabbedTextOutW(m_hDC, x, y, text, count, tabCount, tabPositions, tabOrigin);
-    return CSize(LOWORD(extent), HIWORD(extent));
+    return CDC::TabbedTextOut(x, y, text, count, tabCount, tabPositions, tabOrigin);
 }
 
 int CBufferDC::DrawText(const wchar_t* text, int count, RECT* rect, UINT format)
 {
-    return ::DrawTextW(m_hDC, text, count, rect, format);
+    return CDC::DrawText(text, count, rect, format);
 }
 
 int CBufferDC::DrawTextEx(wchar_t* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params)
 {
-    return ::DrawTextExW(m_hDC, text, count, rect, format, params);
+    return CDC::DrawTextEx(text, count, rect, format, params);
 }
 
 BOOL CBufferDC::GrayString(HBRUSH brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,
                            int height)
 {
-    return ::GrayStringW(m_hDC, brush, output, data, count, x, y, width, height);
+    return CDC::GrayString(brush, output, data, count, x, y, width, height);
 }
 
 int CBufferDC::Escape(int escape, int count, const char* input, void* output)
 {
-    return ::Escape(m_hDC, escape, count, input, output);
+    return CDC::Escape(escape, count, input, output);
 }
