@@ -41,8 +41,10 @@ ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted)
 {
     switch (error) {
     case StreamError::Password: return ZS_NEED_PASSWORD;
-    // A wrong password can pass the one-byte check; the CRC-32 then tells.
-    case StreamError::CrcMismatch: return encrypted ? ZS_NEED_PASSWORD : ZS_BAD_ARCHIVE;
+    // A wrong password can pass the one-byte check; the CRC-32 or the length of what it
+    // deciphers then tells.
+    case StreamError::CrcMismatch:
+    case StreamError::Truncated: return encrypted ? ZS_NEED_PASSWORD : ZS_BAD_ARCHIVE;
     default: return ZS_CODEC_ERROR;
     }
 }

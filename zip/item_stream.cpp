@@ -134,11 +134,12 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
         m_remainingUncompressed -= produced;
         want -= produced;
         result.delivered += produced;
-        if (streamEnd || m_remainingUncompressed == 0)
+        if (m_remainingUncompressed == 0)
             return Finish(result);
-        if (m_buffered == 0 && m_remainingCompressed == 0 && produced == 0) {
-            if (result.delivered == 0)
-                result.error = StreamError::Failed;
+        // A stream that ends, or data that runs out, before the declared size is damage: the
+        // host counts on that size and must not take a shorter item for a whole one.
+        if (streamEnd || (m_buffered == 0 && m_remainingCompressed == 0 && produced == 0)) {
+            result.error = StreamError::Truncated;
             return result;
         }
     }

@@ -12,7 +12,8 @@ namespace loomkit::zip {
 
 enum class StreamError {
     None,
-    Failed,         // the archive could not be read, or the data ended early
+    Failed,         // the archive could not be read
+    Truncated,      // the item's data ended before its declared size
     Password,       // the encryption header's check byte did not match
     Codec,          // the compressed data is corrupt
     CrcMismatch,    // the bytes delivered do not have the recorded CRC-32

@@ -47,8 +47,22 @@ private:
     unsigned m_size;
 };
 
-// Lists, finds and extracts everything an archive claims to hold, into memory and files.
-void Exercise(const std::string& bytes, const std::wstring& base, const std::string& label)
+// The bytes of every item of a sound archive, by index.
+std::vector<std::string> Contents(const std::string& archive)
+{
+    Reader reader(archive, "pw");
+    std::vector<std::string> contents;
+    for (int i = 0; i < reader.Entry(-1).index; ++i) {
+        ZIPSTATUS result;
+        contents.push_back(UnzipToString(reader.h(), i, 7000, &result));
+    }
+    return contents;
+}
+
+// Lists, finds and extracts everything an archive claims to hold, into memory, files and a
+// handle. Whatever comes back as ZS_OK must be the original item's bytes, `original[i]`.
+void Exercise(const std::string& bytes, const std::vector<std::string>& original, const std::wstring& base,
+              const std::string& label)
 {
     GuardedBlock block(bytes);
     HZIP h = OpenZip(block.Data(), block.Size(), "pw");
@@ -61,7 +75,7 @@ void Exercise(const std::string& bytes, const std::wstring& base, const std::str
     SetUnzipBaseDir(h, base.c_str());
     ZIPENTRY all;
     ASSERT_EQ(ZS_OK, GetZipItem(h, -1, &all)) << label;
-    std::string buffer(7000, '\0');
+    TempDir out;
     for (int i = 0; i < all.index; ++i) {
         ZIPENTRY entry;
         ZIPSTATUS described = GetZipItem(h, i, &entry);
@@ -69,14 +83,28 @@ void Exercise(const std::string& bytes, const std::wstring& base, const std::str
         if (described != ZS_OK)
             continue;
         EXPECT_TRUE(kKnownCodes.count(FindZipItem(h, entry.name, true, nullptr, nullptr))) << label;
+        auto sameAsOriginal = [&](const std::string& got, const char* how) {
+            EXPECT_TRUE(static_cast<size_t>(i) < original.size() && got == original[i])
+                << label << " item " << i << ": ZS_OK " << how << " with other bytes";
+        };
         ZIPSTATUS result;
-        int calls = 0;
-        do
-            result = UnzipItem(h, i, &buffer[0], static_cast<unsigned>(buffer.size()));
-        while (result == ZS_MORE_DATA && ++calls < 2000);
+        std::string got = UnzipToString(h, i, 7000, &result);
         EXPECT_TRUE(kKnownCodes.count(result)) << label << " item " << i << " " << result;
-        if (entry.name[0] != 0 && entry.uncompressedSize < (1u << 20)) {
+        if (result == ZS_OK)
+            sameAsOriginal(got, "into memory");
+        if (entry.uncompressedSize >= (1u << 20))
+            continue;
+        if (entry.name[0] != 0) {
             EXPECT_TRUE(kKnownCodes.count(UnzipItem(h, i, entry.name))) << label;
+        }
+        if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            std::wstring path = out / L"item.bin";
+            HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            result = UnzipItemHandle(h, i, file);
+            CloseHandle(file);
+            EXPECT_TRUE(kKnownCodes.count(result)) << label << " item " << i << " " << result;
+            if (result == ZS_OK)
+                sameAsOriginal(testing_support::ReadBytes(path), "through a handle");
         }
     }
     EXPECT_EQ(ZS_OK, CloseZipU(h));
@@ -128,8 +156,10 @@ TEST(ZipBadInput, TruncatedArchives)
     std::wstring base = dir / L"base";
     int index = 0;
     for (const std::string& archive : RealArchives()) {
+        std::vector<std::string> original = Contents(archive);
         for (size_t length = 0; length < archive.size(); length += 1 + length / 64)
-            Exercise(archive.substr(0, length), base, "archive " + std::to_string(index) + " cut at " + std::to_string(length));
+            Exercise(archive.substr(0, length), original, base,
+                     "archive " + std::to_string(index) + " cut at " + std::to_string(length));
         ++index;
     }
     EXPECT_EQ(0, CountOutside(dir.Path(), L"base"));
@@ -141,13 +171,14 @@ TEST(ZipBadInput, MutatedArchivesWithFixedSeeds)
     std::wstring base = dir / L"base";
     int index = 0;
     for (const std::string& archive : RealArchives()) {
+        std::vector<std::string> original = Contents(archive);
         for (unsigned seed = 1; seed <= 150; ++seed) {
             std::mt19937 random(seed * 7919 + index);
             std::string bytes = archive;
             int flips = 1 + static_cast<int>(random() % 6);
             for (int k = 0; k < flips; ++k)
                 bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
-            Exercise(bytes, base, "archive " + std::to_string(index) + " seed " + std::to_string(seed));
+            Exercise(bytes, original, base, "archive " + std::to_string(index) + " seed " + std::to_string(seed));
         }
         ++index;
     }
@@ -194,14 +225,49 @@ TEST(ZipBadInput, LyingHeaders)
         EXPECT_TRUE(result == ZS_CODEC_ERROR || result == ZS_BAD_ARCHIVE) << c.label << " " << result;
         CloseZipU(h);
     }
-    // Sizes that promise more than there is.
-    std::string longer = patched(central + 24, 0xFFFFFFF0, 4);
-    longer.replace(22, 4, Le32Bytes(0xFFFFFFF0));
-    Reader reader(longer);
-    char buffer[100];
-    EXPECT_EQ(ZS_MORE_DATA, UnzipItem(reader.h(), 0, buffer, sizeof buffer));
-    EXPECT_EQ("alpha", std::string(buffer, 5));
-    EXPECT_EQ(ZS_CODEC_ERROR, UnzipItem(reader.h(), 0, buffer, sizeof buffer)) << "it never waits for more";
+}
+
+// Data that ends before the item's declared size, stored or deflated: never ZS_OK, whether it
+// is taken into memory whole or in pieces, into a file or through a handle.
+TEST(ZipBadInput, DataShorterThanItsDeclaredSize)
+{
+    std::string thousand(1000, '\0');
+    for (size_t i = 0; i < thousand.size(); ++i)
+        thousand[i] = static_cast<char>("0123456789abcdef"[(i * 7 + i / 11) % 16]);
+    auto item = [](const char* name, std::string data, uint16_t method, uint32_t crc, uint32_t declared) {
+        Item it(name, std::move(data));
+        it.method = method;
+        it.crc = crc;
+        it.uncompressedSize = declared;
+        return it;
+    };
+    std::string deflated = RawDeflate(thousand);
+    struct Case {
+        const char* label;
+        Item item;
+    } cases[] = {
+        {"stream ends one byte short", item("a.txt", deflated, 8, Crc32(thousand), 1001)},
+        {"stream ends 4 GiB - 256 short", item("b.txt", deflated, 8, Crc32(thousand), 0xFFFFFF00)},
+        {"stream cut in the middle", item("c.txt", deflated.substr(0, deflated.size() / 2), 8, Crc32(thousand), 1000)},
+        {"stored bytes short", item("d.txt", thousand, 0, Crc32(thousand), 1001)},
+        {"stored, 4 GiB - 16 declared", item("e.txt", "alpha", 0, Crc32("alpha"), 0xFFFFFFF0)},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        Archive a;
+        a.items = {c.item};
+        Reader reader(Build(a));
+        ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), dir.Path().c_str())) << c.label;
+        for (unsigned piece : {100u, 1000u, 1001u, 1u << 20}) {
+            ZIPSTATUS result;
+            UnzipToString(reader.h(), 0, piece, &result);
+            EXPECT_EQ(ZS_BAD_ARCHIVE, result) << c.label << ", pieces of " << piece;
+        }
+        EXPECT_EQ(ZS_BAD_ARCHIVE, UnzipItem(reader.h(), 0, L"out.txt")) << c.label;
+        HANDLE out = CreateFileW((dir / L"h.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        EXPECT_EQ(ZS_BAD_ARCHIVE, UnzipItemHandle(reader.h(), 0, out)) << c.label;
+        CloseHandle(out);
+    }
 }
 
 TEST(ZipBadInput, NamesNeverLeaveTheBaseDirectory)

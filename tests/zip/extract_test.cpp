@@ -142,21 +142,21 @@ TEST(ZipExtract, CrcMismatchIsReportedByEveryExtraction)
     }
 }
 
-TEST(ZipExtract, ShortStoredDataEndsInCodecError)
+TEST(ZipExtract, ShortStoredDataIsDamage)
 {
     Archive a;
     a.items = {{"short.txt", "only this"}};
     a.items[0].uncompressedSize = 100;
     a.items[0].crc = 0;
     Reader reader(Build(a));
-    std::string buffer(1000, '\0');
-    EXPECT_EQ(ZS_MORE_DATA, UnzipItem(reader.h(), 0, &buffer[0], 1000));
-    EXPECT_EQ("only this", buffer.substr(0, 9));
-    EXPECT_EQ(ZS_CODEC_ERROR, UnzipItem(reader.h(), 0, &buffer[0], 1000));
+    std::string buffer(5, '\0');
+    EXPECT_EQ(ZS_MORE_DATA, UnzipItem(reader.h(), 0, &buffer[0], 5));
+    EXPECT_EQ("only ", buffer);
+    EXPECT_EQ(ZS_BAD_ARCHIVE, UnzipItem(reader.h(), 0, &buffer[0], 5)) << "it never waits for more";
     TempDir dir;
     SetUnzipBaseDir(reader.h(), dir.Path().c_str());
-    EXPECT_EQ(ZS_CODEC_ERROR, UnzipItem(reader.h(), 0, L"short.txt"));
-    EXPECT_EQ("only this", ReadBytes(dir / L"short.txt")) << "the partly written file stays";
+    EXPECT_EQ(ZS_BAD_ARCHIVE, UnzipItem(reader.h(), 0, L"short.txt"));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((dir / L"short.txt").c_str())) << "the file made stays";
 }
 
 TEST(ZipExtract, FilesGoUnderTheBaseDirectory)

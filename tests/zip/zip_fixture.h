@@ -2,6 +2,8 @@
 // with every header field at hand, field readers, and memory archives written by the library.
 #pragma once
 
+#include "raw_deflate.h"
+
 #include <loomkit/zip.h>
 
 #include <cstdint>
