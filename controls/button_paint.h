@@ -1,0 +1,15 @@
+// button_paint.h -- the XP look of an owner-drawn push button.
+#pragma once
+
+#include <windows.h>
+
+namespace controls::detail {
+
+// Draws the button of `item` (resting, hot, pressed, focused, default or disabled) with its
+// window text centred; `hover` is whether the mouse is over it.
+void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover);
+
+// Whether the button is the default button of the dialog it sits in.
+bool IsDefaultButton(HWND button);
+
+} // namespace controls::detail

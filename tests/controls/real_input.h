@@ -1,0 +1,23 @@
+// real_input.h -- the real mouse and keyboard for the controls' tests: SendInput, then the
+// thread's messages handled until what the input should cause has happened.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace controls_test {
+
+// Moves the mouse to a screen point as a user would (an absolute SendInput move).
+void MoveMouse(POINT screen);
+// Moves it to a point in a window's client coordinates.
+void MoveMouse(HWND window, POINT client);
+// Moves it somewhere no test window is.
+void ParkMouse();
+void LeftButton(bool down);
+void PressKey(WORD key, bool down);
+
+// Handles messages until `done` answers true or about two seconds have passed; answers `done`.
+bool PumpUntil(const std::function<bool()>& done);
+
+} // namespace controls_test
