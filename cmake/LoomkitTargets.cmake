@@ -8,6 +8,12 @@ function(loomkit_host_folder target folder)
     VERBATIM)
 endfunction()
 
+# loomkit_install_tool(TARGET): a console tool that ships in the SDK's bin/, beside both DLLs.
+function(loomkit_install_tool target)
+  install(TARGETS ${target} RUNTIME DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY LOOMKIT_INSTALLED_TOOLS ${target})
+endfunction()
+
 # loomkit_add_test(NAME SOURCES... [LIBS libs...] [GUI] [SERIAL])
 #   GUI:    the test windows share one display and server, so its cases take the "gui" lock.
 #   SERIAL: its cases write files beside the executable, so they take a lock of their own.

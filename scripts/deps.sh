@@ -1,9 +1,11 @@
 #!/bin/bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # As root it installs them; otherwise it prints the exact command and fails.
+# Every tool the scripts and the build run is named, not only what a developer's machine lacked:
+# make is CMake's generator here, which Debian's cmake only recommends.
 set -euo pipefail
 packages=(
-  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake googletest
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake make googletest
   wine64 libwine fonts-wine xvfb xauth
   libxrandr2 libxi6 libxcursor1 libxrender1 libxinerama1 libxfixes3 libxcomposite1 libxxf86vm1
   zip unzip 7zip python3

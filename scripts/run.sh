@@ -3,12 +3,13 @@
 #   scripts/run.sh demo [args...]   run the demo host
 #   scripts/run.sh test [args...]   run ctest (args go to ctest)
 #   scripts/run.sh bench NAME       run one benchmark from bench/ (e.g. bench_language)
+#   scripts/run.sh package          make the SDK: build/package/loomkit-<version>-win64/ and its .zip
 # One Wine session per run: a private prefix in the build tree, an X display (Xvfb when
 # none is set), one persistent wineserver and a desktop keeper, all stopped at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${LOOMKIT_BUILD_DIR:-$here/build}
-mode=${1:?usage: run.sh demo|test|bench [args]}; shift
+mode=${1:?usage: run.sh demo|test|bench|package [args]}; shift
 
 "$here/scripts/deps.sh"
 
@@ -62,5 +63,6 @@ case "$mode" in
   demo)  cd "$build/demo" && wine64 ./loomkit_demo.exe "$@" ;;
   test)  ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --no-label-summary "$@" ;;
   bench) name=${1:?bench name}; shift; cd "$build/bench" && wine64 "./$name.exe" "$@" ;;
+  package) cmake --build "$build" --target package_zip ;;
   *)     echo "unknown mode $mode" >&2; exit 2 ;;
 esac

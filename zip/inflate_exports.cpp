@@ -1,6 +1,6 @@
 // inflate_exports.cpp -- zlib's inflateInit2, inflate and inflateEnd, exported for the host.
 // They forward to zlib through codec.cpp, whose zlib header cannot meet these declarations.
-#include "loomkit/zip.h"
+#include "loomkit/zip_inflate.h"
 
 #include "zip/codec.h"
 

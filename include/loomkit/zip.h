@@ -89,11 +89,5 @@ LOOMKIT_API ZIPSTATUS ZipAddFolder(HZIP h, const wchar_t* name);
 LOOMKIT_API ZIPSTATUS ZipGetMemory(HZIP h, void** buffer, unsigned long* length);
 LOOMKIT_API ZIPSTATUS CloseZipZ(HZIP h);
 
-// zlib's raw inflate entry points, for the host's own use (zlib's stream and return codes).
-// A host that includes zlib.h itself and links zlib gets zlib's own declarations instead.
-#ifndef ZLIB_H
-struct z_stream_s;
-LOOMKIT_API int inflateInit2(z_stream_s* stream, int windowBits);
-LOOMKIT_API int inflate(z_stream_s* stream, int flush);
-LOOMKIT_API int inflateEnd(z_stream_s* stream);
-#endif
+// zlib's inflate entry points that the DLL exports are declared in loomkit/zip_inflate.h, apart
+// from these, so that a host may include zlib.h beside this header in either order.

@@ -11,18 +11,10 @@ import sys
 import time
 import zipfile
 
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def win(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
+# The shared helpers, without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, failures, win  # noqa: E402
 
 
 class Tool:

@@ -1,6 +1,12 @@
 // fwdefs.h -- export macro and common includes of the framework DLL.
 #pragma once
 
+// The framework is a Unicode build: its classes have members named like Win32's A/W pairs
+// (SetWindowText, DrawText, ...), which are the W forms only where UNICODE is defined.
+#ifndef UNICODE
+#error "loomfw's headers need UNICODE and _UNICODE defined (the loomkit::framework target sets them)"
+#endif
+
 #include <windows.h>
 #include <cstddef>
 
