@@ -20,13 +20,13 @@ struct Entry {
     bool folder;
 };
 
-std::vector<Entry> ListFolder(const std::wstring& path)
+// False when the folder cannot be read (an empty one still lists "." and "..").
+bool ListFolder(const std::wstring& path, std::vector<Entry>& entries)
 {
-    std::vector<Entry> entries;
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        return entries;
+        return false;
     do {
         std::wstring name = found.cFileName;
         if (name != L"." && name != L"..")
@@ -34,7 +34,7 @@ std::vector<Entry> ListFolder(const std::wstring& path)
     } while (FindNextFileW(search, &found));
     FindClose(search);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    return entries;
+    return true;
 }
 
 // Messages name strings with %ls and %hs: mingw's fwprintf wrapper reads a plain %s as 8-bit.
@@ -54,7 +54,12 @@ bool AddFolder(HZIP zip, const std::wstring& path, const std::wstring& name, int
     if (!Report(ZipAddFolder(zip, name.c_str()), name))
         return false;
     ++items;
-    for (const Entry& entry : ListFolder(path)) {
+    std::vector<Entry> entries;
+    if (!ListFolder(path, entries)) {
+        fwprintf(stderr, L"pack_tree: %ls cannot be read\n", path.c_str());
+        return false;
+    }
+    for (const Entry& entry : entries) {
         std::wstring childPath = path + L"\\" + entry.name;
         std::wstring childName = name + L"/" + entry.name;
         if (entry.folder) {

@@ -119,7 +119,7 @@ bool ListZip(const std::wstring& archive)
     HZIP zip = OpenZip(archive.c_str(), nullptr);
     if (zip == nullptr)
         return ReportZip(ZS_LAST, archive);
-    ZIPENTRY entry;
+    ZIPENTRY entry = {};
     bool listed = ReportZip(GetZipItem(zip, -1, &entry), archive);
     int count = entry.index;
     if (listed)

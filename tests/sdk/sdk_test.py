@@ -92,6 +92,11 @@ def step_package(sdk):
     unpacked = run(["unzip", "-q", sdk.archive, "-d", os.path.dirname(sdk.unpacked)])
     check(unpacked.returncode == 0 and os.path.isdir(sdk.unpacked), "the archive unpacked by Info-ZIP unzip")
 
+    stray = os.path.join(a.work, "missing.zip")
+    failed = subprocess.run([a.wine, a.pack_tool, win(os.path.join(a.work, "missing")), win(stray)],
+                            capture_output=True, stdin=subprocess.DEVNULL, timeout=60)
+    check(failed.returncode == 1 and not os.path.exists(stray), "pack_tree refuses a missing folder, leaving no archive")
+
 
 def expected_tree(a):
     """Installed path -> source file it copies (None for what the build makes)."""
