@@ -42,6 +42,18 @@ if [ -n "$prefix_pid" ]; then
   wait "$prefix_pid" || { cat "$build/wine/prefix.log" >&2; exit 1; }
 fi
 
+# COM1 and LPT1 lead to plain files, so that no test can reach a real port and a test can show
+# that nothing was sent to a device. Wine's mount manager takes the mapping at its next start.
+devices=$build/wine/devices
+if [ ! -f "$WINEPREFIX/.loomkit-devices" ]; then
+  mkdir -p "$devices"
+  : >"$devices/com1"; : >"$devices/lpt1"
+  wine64 reg add 'HKLM\Software\Wine\Ports' /v COM1 /d "$devices/com1" /f >/dev/null
+  wine64 reg add 'HKLM\Software\Wine\Ports' /v LPT1 /d "$devices/lpt1" /f >/dev/null
+  wineserver -w
+  touch "$WINEPREFIX/.loomkit-devices"
+fi
+
 keeper=
 cleanup() {
   [ -n "$keeper" ] && kill "$keeper" 2>/dev/null

@@ -3,39 +3,13 @@
 #include "zip/reader.h"
 
 #include "zip/item_stream.h"
+#include "zip/target_path.h"
 
 #include <new>
 
 namespace loomkit::zip {
 
 namespace {
-
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
-
-bool IsAbsolute(const std::wstring& path)
-{
-    return (!path.empty() && IsSeparator(path[0])) || (path.size() > 1 && path[1] == L':');
-}
-
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// Makes base (when given) and base + every folder on the way to and including dir; each is
-// made only when missing. Failures show at the file creation.
-void MakeDirectories(const std::wstring& base, const std::wstring& dir)
-{
-    if (!base.empty() && !Exists(base))
-        CreateDirectoryW(base.c_str(), nullptr);
-    size_t end = dir.size();
-    while (end > 1 && IsSeparator(dir[end - 1]))
-        --end;      // "a/b/" names the same folder as "a/b"
-    for (size_t at = 1; at <= end; ++at) {
-        if (at < end && !IsSeparator(dir[at]))
-            continue;
-        std::wstring path = base + dir.substr(0, at);
-        if (!Exists(path))
-            CreateDirectoryW(path.c_str(), nullptr);
-    }
-}
 
 ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted)
 {
@@ -48,8 +22,6 @@ ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted)
     default: return ZS_CODEC_ERROR;
     }
 }
-
-constexpr size_t kMaxPath = ZipReader::kPathUnits - 1;
 
 // Bytes per WriteFile of a file or handle extraction: each write costs a system call, and zlib
 // keeps a copy of the last 32 KiB after every inflate call, so blocks are large; the buffer
@@ -135,34 +107,26 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
         return result;
     if (target == nullptr || *target == 0)
         return ZS_BAD_ARGS;
-    std::wstring name(target);
-    if (name.size() > kMaxPath)
-        return ZS_OPEN_FAILED;
-    if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        bool absolute = IsAbsolute(name);
-        if (!absolute && m_baseDir.size() + name.size() > kMaxPath)
-            return ZS_OPEN_FAILED;
-        MakeDirectories(absolute ? L"" : m_baseDir, name);
+    bool folder = (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    TargetPath resolved;
+    result = ResolveTarget(m_baseDir.empty() ? nullptr : &m_baseDir, target, folder, &resolved);
+    if (result != ZS_OK)
+        return result;
+    if (folder) {
+        MakeFolders(resolved, true);
         return ZS_OK;
     }
-    size_t split = name.find_last_of(L"\\/");
-    std::wstring dir = split == std::wstring::npos ? L"" : name.substr(0, split + 1);
-    std::wstring file = split == std::wstring::npos ? name : name.substr(split + 1);
-    std::wstring base = IsAbsolute(dir) ? L"" : m_baseDir;
-    std::wstring path = base + dir + file;
-    if (path.size() > kMaxPath)
-        return ZS_OPEN_FAILED;
     DWORD attributes = entry.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                            FILE_ATTRIBUTE_ARCHIVE);
     auto create = [&] {
-        return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        return CreateFileW(resolved.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
     };
     // The folders on the way mostly exist already: they are made (and checked) only when the
     // file cannot be created without them.
     HANDLE output = create();
     if (output == INVALID_HANDLE_VALUE) {
-        MakeDirectories(base, dir);
+        MakeFolders(resolved, false);
         output = create();
     }
     if (output == INVALID_HANDLE_VALUE)

@@ -110,10 +110,14 @@ bool IsValidUtf8(const uint8_t* bytes, size_t n)
 void DecodeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* out, size_t outCount)
 {
     const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes);
-    if (flaggedUtf8 || IsValidUtf8(p, n))
-        DecodeUtf8(p, n, out, outCount);
-    else
-        DecodeCp437(p, n, out, outCount);
+    size_t kept = n < outCount ? n : outCount - 1;
+    if (flaggedUtf8 || IsValidUtf8(p, n)) {
+        while (kept < n && kept > 0 && (p[kept] & 0xC0) == 0x80)
+            --kept;     // never into the middle of a character
+        DecodeUtf8(p, kept, out, outCount);
+    } else {
+        DecodeCp437(p, kept, out, outCount);
+    }
 }
 
 void CleanName(wchar_t* name)

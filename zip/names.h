@@ -8,8 +8,9 @@
 namespace loomkit::zip {
 
 // Decodes `n` stored bytes into `out` (`outCount` units, zero-terminated). Names flagged UTF-8,
-// and unflagged names that are valid UTF-8, are UTF-8; other unflagged names are code page 437,
-// as other archivers read them.
+// and unflagged names that are valid UTF-8 (all `n` bytes), are UTF-8; other unflagged names are
+// code page 437, as other archivers read them. At most outCount - 1 bytes are decoded, a UTF-8
+// name cut before a character that would not fit whole.
 void DecodeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* out, size_t outCount);
 
 bool IsValidUtf8(const uint8_t* bytes, size_t n);

@@ -42,6 +42,21 @@ bool SameName(const char* a, const char* b, bool ignoreCase)
     }
 }
 
+// Any length: extraction takes base folders past MAX_PATH.
+std::wstring CurrentDirectory()
+{
+    std::wstring current;
+    for (DWORD length = MAX_PATH;;) {
+        current.resize(length);
+        DWORD needed = GetCurrentDirectoryW(length, &current[0]);
+        if (needed < length) {
+            current.resize(needed);     // empty on failure
+            return current;
+        }
+        length = needed;
+    }
+}
+
 } // namespace
 
 ZipReader::ZipReader(std::unique_ptr<ZipInput> input) : m_directory(std::move(input)) {}
@@ -55,9 +70,9 @@ std::unique_ptr<ZipReader> ZipReader::Open(std::unique_ptr<ZipInput> input, cons
     }
     if (password != nullptr)
         reader->m_password.reset(new std::string(password));
-    wchar_t current[kPathUnits] = {};
-    GetCurrentDirectoryW(kPathUnits, current);
-    reader->SetBaseDir(current);
+    std::wstring current = CurrentDirectory();
+    if (!current.empty())
+        reader->SetBaseDir(current.c_str());
     if (!reader->m_directory.Open()) {
         *result = ZS_OPEN_FAILED;
         return nullptr;
@@ -75,12 +90,15 @@ void ZipReader::CloseMemoryItem()
 
 ZIPSTATUS ZipReader::SetBaseDir(const wchar_t* dir)
 {
+    // A refused base leaves none: relative extraction then fails instead of writing into a
+    // folder the host did not name.
+    m_baseDir.clear();
     if (dir == nullptr)
         return ZS_BAD_ARGS;
     std::wstring base(dir);
     if (!EndsWithSeparator(base))
         base += L'\\';
-    if (base.size() >= kPathUnits)
+    if (base.size() >= kLongestPath)
         return ZS_BAD_ARGS;
     m_baseDir = base;
     return ZS_OK;
@@ -100,9 +118,12 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY* entry)
         entry->index = m_directory.ItemCount();
         return ZS_OK;
     }
-    char storedName[kNameBytes];
+    if (!m_directory.GoTo(index))
+        return ZS_BAD_ARCHIVE;
+    // The whole stored name: its encoding is told from all of it before it is cut to fit.
+    std::vector<char> storedName(m_directory.Current().nameLength + 1u);
     LocalLayout layout;
-    if (!m_directory.GoTo(index) || !m_directory.ReadCurrentName(storedName, kNameBytes) ||
+    if (!m_directory.ReadCurrentName(storedName.data(), static_cast<uint32_t>(storedName.size())) ||
         !m_directory.CheckLocalHeader(&layout))
         return ZS_BAD_ARCHIVE;
     std::vector<uint8_t> extra(layout.extraLength);
@@ -113,7 +134,8 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY* entry)
     const CentralRecord& record = m_directory.Current();
     ZIPENTRY described = {};
     described.index = m_directory.CurrentIndex();
-    DecodeStoredName(storedName, std::strlen(storedName), (record.flags & f::kFlagUtf8) != 0, described.name, kPathUnits);
+    DecodeStoredName(storedName.data(), std::strlen(storedName.data()), (record.flags & f::kFlagUtf8) != 0,
+                     described.name, kPathUnits);
     CleanName(described.name);
     described.attributes = AttributesFromExternal(record.versionMadeBy, record.externalAttributes);
     DescribeTimes(record.dosStamp, extra.data(), extra.size(), &described);

@@ -12,7 +12,8 @@ namespace loomkit::zip {
 
 class ZipReader {
 public:
-    static constexpr int kPathUnits = 260;
+    static constexpr int kPathUnits = 260;          // of a described name
+    static constexpr size_t kLongestPath = 32767;   // of any path the file functions take
 
     // Null, with the reason in *result, when the input holds no readable archive.
     static std::unique_ptr<ZipReader> Open(std::unique_ptr<ZipInput> input, const char* password, ZIPSTATUS* result);
@@ -39,7 +40,7 @@ private:
     int m_cachedIndex = -1;
     std::unique_ptr<std::string> m_password;    // none, or any bytes (an empty one too)
     std::unique_ptr<uint8_t[]> m_extractBuffer;
-    std::wstring m_baseDir;         // always ends in a separator
+    std::wstring m_baseDir;         // ends in a separator; empty when no valid base is set
 };
 
 } // namespace loomkit::zip

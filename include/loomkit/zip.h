@@ -67,10 +67,14 @@ LOOMKIT_API HZIP OpenZip(void* mem, unsigned int len, const char* password);
 LOOMKIT_API HZIP OpenZipHandle(void* handle, const char* password);
 LOOMKIT_API ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry);
 LOOMKIT_API ZIPSTATUS FindZipItem(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry);
+// Any length. A refused base (ZS_BAD_ARGS) leaves none: relative targets are then refused
+// until a valid base is set.
 LOOMKIT_API ZIPSTATUS SetUnzipBaseDir(HZIP h, const wchar_t* dir);
 // Into memory in pieces: ZS_MORE_DATA while the item goes on, ZS_OK with its last piece.
 LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, void* buffer, unsigned int length);
-// Into a new file; a relative target is placed under the base directory.
+// Into a new file; a relative target is placed under the base directory and must stay inside
+// it, and a file target must end in a name (ZS_BAD_ARGS otherwise). A component that Windows
+// would open as a device (NUL, COM1, "aux.c", …) is written with a "_" in front.
 LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, const wchar_t* target);
 LOOMKIT_API ZIPSTATUS UnzipItemHandle(HZIP h, int index, void* handle);
 LOOMKIT_API ZIPSTATUS CloseZipU(HZIP h);

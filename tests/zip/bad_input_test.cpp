@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
 using namespace zip_fixture;
+using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
@@ -291,6 +293,181 @@ TEST(ZipBadInput, NamesNeverLeaveTheBaseDirectory)
     EXPECT_EQ("1", testing_support::ReadBytes(base + L"\\evil1.txt"));
     EXPECT_EQ("6", testing_support::ReadBytes(base + L"\\evil6.txt"));
     EXPECT_EQ("9", testing_support::ReadBytes(base + L"\\evil9\\x.txt"));
+}
+
+// The file that the test prefix maps a device to: scripts/run.sh points COM1 and LPT1 at plain
+// files, so that a byte sent to either device shows in them.
+std::wstring DeviceFile(const wchar_t* device)
+{
+    wchar_t prefix[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    std::wstring path = std::wstring(L"Z:") + prefix + L"/dosdevices/" + device;
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+bool IsPlainFile(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    bool plain = file != INVALID_HANDLE_VALUE && GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return plain;
+}
+
+// Names Windows opens as devices, in any component, with extensions, trailing dots and blanks:
+// each lands in a plain file whose reserved component has a "_" in front; names that only look
+// alike stay as they are. A handle gets the bytes whatever the name.
+TEST(ZipBadInput, DeviceNamesLandInPlainFiles)
+{
+    struct Case {
+        const char* stored;
+        const wchar_t* written;     // under the base folder
+    } cases[] = {
+        {"NUL", L"_NUL"},
+        {"nul.tar.gz", L"_nul.tar.gz"},
+        {"sub/NUL", L"sub\\_NUL"},
+        {"NUL ", L"_NUL"},
+        {"COM1", L"_COM1"},
+        {"AUX", L"_AUX"},
+        {"aux.c", L"_aux.c"},
+        {"com1.log", L"_com1.log"},
+        {"PRN", L"_PRN"},
+        {"LPT1", L"_LPT1"},
+        {"lpt1.txt", L"_lpt1.txt"},
+        {"CON", L"_CON"},
+        {"CONIN$", L"_CONIN$"},
+        {"conout$.log", L"_conout$.log"},
+        {"Com9..", L"_Com9"},
+        {"lpt0", L"_lpt0"},
+        {"LPT\xc2\xb9", L"_LPT\u00b9"},
+        {"com\xc2\xb3.txt", L"_com\u00b3.txt"},
+        {"nul.d/inner.txt", L"_nul.d\\inner.txt"},
+        {"a/CON/b/aux .h", L"a\\_CON\\b\\_aux .h"},
+        {"CONSOLE", L"CONSOLE"},
+        {"NULL.txt", L"NULL.txt"},
+        {"COM10", L"COM10"},
+        {"LPT", L"LPT"},
+        {"xnul", L"xnul"},
+        {"com1x.log", L"com1x.log"},
+    };
+    std::wstring com1 = DeviceFile(L"com1"), lpt1 = DeviceFile(L"lpt1");
+    ASSERT_TRUE(IsPlainFile(com1) && IsPlainFile(lpt1)) << "the test prefix maps COM1 and LPT1 to plain files";
+    std::string com1Before = ReadBytes(com1), lpt1Before = ReadBytes(lpt1);
+    Archive a;
+    for (const Case& c : cases)
+        a.items.push_back({c.stored, std::string("bytes of ") + c.stored});
+    Reader reader(Build(a));
+    TempDir dir;
+    std::wstring base = dir / L"base";
+    ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), base.c_str()));
+    for (int i = 0; i < static_cast<int>(a.items.size()); ++i) {
+        const Case& c = cases[i];
+        ZIPENTRY entry = reader.Entry(i);
+        EXPECT_EQ(ZS_OK, UnzipItem(reader.h(), i, entry.name)) << c.stored;
+        EXPECT_EQ(a.items[i].data, ReadBytes(base + L"\\" + c.written)) << c.stored;
+        std::wstring handlePath = dir / L"handle.bin";
+        HANDLE out = CreateFileW(handlePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        EXPECT_EQ(ZS_OK, UnzipItemHandle(reader.h(), i, out)) << c.stored;
+        CloseHandle(out);
+        EXPECT_EQ(a.items[i].data, ReadBytes(handlePath)) << c.stored;
+    }
+    EXPECT_EQ(com1Before, ReadBytes(com1)) << "nothing went to COM1";
+    EXPECT_EQ(lpt1Before, ReadBytes(lpt1)) << "nothing went to LPT1";
+    EXPECT_EQ(1, CountOutside(dir.Path(), L"base")) << "only the handle's file beside the base";
+}
+
+// File items whose names end at a folder (".", "a/..", a trailing separator, trailing dots, a
+// long name that is cut and then cleaned down to "."): refused, and the base folder, which
+// does not exist yet, never becomes a file. Folder items of such names make folders only.
+TEST(ZipBadInput, FileNamesThatEndAtAFolder)
+{
+    std::string cutToDot = std::string(254, 'a') + "/../." + "xyz";     // cut after 259 bytes
+    struct Case {
+        std::string stored;
+        uint32_t external;
+        ZIPSTATUS expected;
+    } cases[] = {
+        {".", 0x20, ZS_BAD_ARGS},      {"a/..", 0x20, ZS_BAD_ARGS},   {"b\\..", 0x20, ZS_BAD_ARGS},
+        {"c/.", 0x20, ZS_BAD_ARGS},    {"d/", 0x20, ZS_BAD_ARGS},     {"...", 0x20, ZS_BAD_ARGS},
+        {"e/. .", 0x20, ZS_BAD_ARGS},  {cutToDot, 0x20, ZS_BAD_ARGS}, {"..", 0x20, ZS_BAD_ARGS},
+        {".", 0x10, ZS_OK},            {"f/..", 0x10, ZS_OK},         {"g/./h", 0x20, ZS_OK},
+    };
+    for (const Case& c : cases) {
+        Archive a;
+        a.items = {{c.stored, "the item's bytes"}};
+        a.items[0].external = c.external;
+        Reader reader(Build(a));
+        TempDir dir;
+        std::wstring base = dir / L"base";
+        ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), base.c_str()));
+        ZIPENTRY entry = reader.Entry(0);
+        EXPECT_EQ(c.expected, UnzipItem(reader.h(), 0, entry.name)) << c.stored;
+        DWORD attributes = GetFileAttributesW(base.c_str());
+        EXPECT_TRUE(attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            << c.stored << ": the base folder became a file";
+        EXPECT_EQ(0, CountOutside(dir.Path(), L"base")) << c.stored;
+    }
+}
+
+// A stored name too long for the record is cut at 259 bytes, never inside a UTF-8 character,
+// and the part kept is still read as UTF-8.
+TEST(ZipBadInput, LongNamesAreCutBetweenCharacters)
+{
+    std::string accented, emoji;
+    for (int i = 0; i < 200; ++i)
+        accented += "\xc3\xa9";       // U+00E9, two bytes
+    for (int i = 0; i < 70; ++i)
+        emoji += "\xf0\x9f\x98\x80";  // U+1F600, four bytes, two UTF-16 units
+    Archive a;
+    a.items = {{"x" + accented, "1"}, {emoji, "2"}};
+    Reader reader(Build(a));
+    EXPECT_EQ(L"x" + std::wstring(129, L'\u00e9'), std::wstring(reader.Entry(0).name));
+    std::wstring pairs;
+    for (int i = 0; i < 64; ++i)
+        pairs += L"\xd83d\xde00";
+    EXPECT_EQ(pairs, std::wstring(reader.Entry(1).name));
+}
+
+// Base folders and targets past MAX_PATH work; a refused base leaves no base, so that relative
+// extraction fails until a valid one is set, and nothing lands in the current directory.
+TEST(ZipBadInput, BaseFolders)
+{
+    Archive a;
+    a.items = {{"x.txt", "the bytes"}};
+    Reader reader(Build(a));
+    TempDir dir;
+    std::wstring longBase = dir.Path();
+    for (int i = 0; longBase.size() < 300; ++i) {
+        longBase += L"\\folder" + std::to_wstring(i) + std::wstring(40, L'f');
+        CreateDirectoryW((L"\\\\?\\" + longBase).c_str(), nullptr);   // the base's parents must exist
+    }
+    ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), longBase.c_str()));
+    std::wstring longTarget = std::wstring(60, L't') + L"\\" + std::wstring(60, L'u') + L"\\x.txt";
+    EXPECT_EQ(ZS_OK, UnzipItem(reader.h(), 0, longTarget.c_str()));
+    EXPECT_EQ("the bytes", ReadBytes(L"\\\\?\\" + longBase + L"\\" + longTarget));
+
+    wchar_t saved[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, saved);
+    TempDir current;
+    SetCurrentDirectoryW(current.Path().c_str());
+    struct Refused {
+        const char* label;
+        const wchar_t* base;
+    } refused[] = {{"a null base", nullptr}, {"a base longer than any path", nullptr}};
+    std::wstring tooLong(40000, L'b');
+    refused[1].base = tooLong.c_str();
+    for (const Refused& r : refused) {
+        EXPECT_EQ(ZS_BAD_ARGS, SetUnzipBaseDir(reader.h(), r.base)) << r.label;
+        EXPECT_EQ(ZS_BAD_ARGS, UnzipItem(reader.h(), 0, L"x.txt")) << r.label;
+        EXPECT_EQ(0, CountOutside(current.Path(), L"")) << r.label << ": nothing in the current directory";
+        std::wstring absolute = dir / L"absolute.txt";
+        EXPECT_EQ(ZS_OK, UnzipItem(reader.h(), 0, absolute.c_str())) << r.label << ": absolute targets need no base";
+        ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), (dir / L"again").c_str()));
+        EXPECT_EQ(ZS_OK, UnzipItem(reader.h(), 0, L"x.txt")) << r.label;
+        EXPECT_EQ("the bytes", ReadBytes(dir / L"again\\x.txt")) << r.label;
+    }
+    SetCurrentDirectoryW(saved);
 }
 
 } // namespace
