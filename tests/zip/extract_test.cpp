@@ -87,16 +87,16 @@ TEST(ZipExtract, PasswordIsCheckedByTheHeaderByte)
         ZipAdd(h, L"b.zip", &data[0], 5000);
     }, "right");
     for (int index : {0, 1}) {
-        ZIPSTATUS result;
-        Reader none(bytes);
-        UnzipToString(none.h(), index, 1000, &result);
-        EXPECT_EQ(ZS_NEED_PASSWORD, result) << index;
-        // Wrong passwords fail the check byte, or else the CRC-32 or the inflation.
-        for (const char* wrong : {"wrong", "Right", "", "right2", "x"}) {
+        // No password or a wrong one fails the check byte, or else (one time in 256, as the
+        // encryption header is random) the CRC-32, the length or the inflation.
+        for (const char* wrong : {static_cast<const char*>(nullptr), "wrong", "Right", "", "right2", "x"}) {
+            ZIPSTATUS result;
             Reader reader(bytes, wrong);
             UnzipToString(reader.h(), index, 1000, &result);
-            EXPECT_TRUE(result == ZS_NEED_PASSWORD || (index == 0 && result == ZS_CODEC_ERROR)) << wrong << " " << result;
+            EXPECT_TRUE(result == ZS_NEED_PASSWORD || (index == 0 && result == ZS_CODEC_ERROR))
+                << (wrong ? wrong : "no password") << " " << result;
         }
+        ZIPSTATUS result;
         Reader reader(bytes, "right");
         EXPECT_EQ(data, UnzipToString(reader.h(), index, 1000, &result));
         EXPECT_EQ(ZS_OK, result);
