@@ -12,23 +12,42 @@ AFX_MODULE_STATE* ProcessModuleState() noexcept
 thread_local AFX_MODULE_STATE* t_currentState = nullptr;
 CWinApp* g_constructedApp = nullptr;
 
+// The module whose image holds the object: an application object is a static object of the
+// module it belongs to. Null for an object on the heap or the stack.
+HMODULE ModuleHolding(const void* object) noexcept
+{
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<const wchar_t*>(object), &module))
+        return nullptr;
+    return module;
+}
+
 } // namespace
 
-CObject::~CObject() = default;
-
-BOOL CWinThread::InitInstance() { return FALSE; }
-int CWinThread::ExitInstance() { return 0; }
-
-CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName) { g_constructedApp = this; }
+CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName)
+{
+    // An executable's static objects are constructed after every DLL it links has started, so
+    // no DLL start-up would claim this one: it is the executable's from now on.
+    HMODULE executable = GetModuleHandleW(nullptr);
+    if (ModuleHolding(this) == executable && !ProcessModuleState()->m_pCurrentWinApp) {
+        ProcessModuleState()->m_pCurrentWinApp = this;
+        m_hInstance = executable;
+        return;
+    }
+    g_constructedApp = this;
+}
 
 CWinApp::~CWinApp()
 {
     if (g_constructedApp == this)
         g_constructedApp = nullptr;
+    if (ProcessModuleState()->m_pCurrentWinApp == this)
+        ProcessModuleState()->m_pCurrentWinApp = nullptr;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() { return CWinThread::ExitInstance(); }
 
 AFX_MODULE_STATE* AfxGetModuleState()
 {

@@ -1,21 +1,13 @@
 // wnd.cpp -- window objects, the handle maps and the thin window operations.
 #include "framework/wnd.h"
 
-#include <unordered_map>
+#include "framework/menu.h"
+
+#include "handle_map.h"
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& PermanentMap()
-{
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
-}
-
-std::unordered_map<HWND, CWnd*>& TemporaryMap()
-{
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
-}
+using WindowMap = fw::detail::HandleMap<HWND, CWnd>;
 
 } // namespace
 
@@ -31,32 +23,24 @@ CWnd::~CWnd()
     }
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd)
-{
-    auto found = PermanentMap().find(hwnd);
-    return found == PermanentMap().end() ? nullptr : found->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return WindowMap::Instance().Permanent(hwnd); }
 
 CWnd* CWnd::FromHandle(HWND hwnd)
 {
-    if (!hwnd)
-        return nullptr;
-    if (CWnd* permanent = FromHandlePermanent(hwnd))
-        return permanent;
-    CWnd*& temporary = TemporaryMap()[hwnd];
-    if (!temporary) {
-        temporary = new CWnd;
-        temporary->m_hWnd = hwnd;
-    }
-    return temporary;
+    return WindowMap::Instance().FromHandle(hwnd, [](HWND handle) {
+        auto* temporary = new CWnd;
+        temporary->m_hWnd = handle;
+        return temporary;
+    });
 }
 
 BOOL CWnd::Attach(HWND hwnd)
 {
-    if (!hwnd || m_hWnd)
+    // One object per window: a second would never see the window's messages.
+    if (!hwnd || m_hWnd || FromHandlePermanent(hwnd))
         return FALSE;
     m_hWnd = hwnd;
-    PermanentMap()[hwnd] = this;
+    WindowMap::Instance().Add(hwnd, this);
     return TRUE;
 }
 
@@ -64,18 +48,10 @@ HWND CWnd::Detach()
 {
     HWND hwnd = m_hWnd;
     if (hwnd)
-        PermanentMap().erase(hwnd);
+        WindowMap::Instance().Remove(hwnd, this);
     m_hWnd = nullptr;
     return hwnd;
 }
-
-CWnd* CWnd::GetDlgItem(int id) const
-{
-    HWND item = ::GetDlgItem(m_hWnd, id);
-    return item ? FromHandle(item) : nullptr;
-}
-
-CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
 void CWnd::SetWindowText(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text); }
 
@@ -89,6 +65,57 @@ void CWnd::GetWindowText(CString& text) const
 }
 
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtrW(m_hWnd, GWL_STYLE)); }
+DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)); }
+
+namespace {
+
+BOOL ModifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags)
+{
+    DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, index));
+    DWORD changed = (style & ~remove) | add;
+    if (style == changed)
+        return FALSE;
+    ::SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(changed));
+    if (flags)
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CWnd::ModifyStyle(HWND hwnd, DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyLong(hwnd, GWL_STYLE, remove, add, flags);
+}
+
+BOOL CWnd::ModifyStyleEx(HWND hwnd, DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyLong(hwnd, GWL_EXSTYLE, remove, add, flags);
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return ModifyStyle(m_hWnd, remove, add, flags); }
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) { return ModifyStyleEx(m_hWnd, remove, add, flags); }
+
+CString CWnd::GetClassName() const
+{
+    wchar_t name[256]; // class names are at most 256 characters with the terminator
+    int length = ::GetClassNameW(m_hWnd, name, 256);
+    return CString(name, length > 0 ? length : 0);
+}
+
+void CWnd::SetFont(HFONT font, BOOL redraw) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
+HFONT CWnd::GetFont() const { return reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)); }
+
+HICON CWnd::SetIcon(HICON icon, BOOL big)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CWnd::GetIcon(BOOL big) const
+{
+    return reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
+}
 
 void CWnd::GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
 void CWnd::GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
@@ -99,27 +126,92 @@ void CWnd::ClientToScreen(RECT* rect) const { ::MapWindowPoints(m_hWnd, nullptr,
 
 void CWnd::ScreenToClient(RECT* rect) const { ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(rect), 2); }
 
+void CWnd::MapWindowPoints(CWnd* to, POINT* points, UINT count) const
+{
+    ::MapWindowPoints(m_hWnd, to ? to->m_hWnd : nullptr, points, count);
+}
+
+void CWnd::MapWindowPoints(CWnd* to, RECT* rect) const
+{
+    ::MapWindowPoints(m_hWnd, to ? to->m_hWnd : nullptr, reinterpret_cast<POINT*>(rect), 2);
+}
+
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags)
 {
     return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width, height, flags);
 }
 
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
+
 void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
 {
-    ::MoveWindow(m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint);
+    MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint);
 }
 
 BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
 BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
 BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
 BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 
+CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
+CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
+CWnd* CWnd::GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
+CWnd* CWnd::SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
+BOOL CWnd::SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
+CWnd* CWnd::GetCapture() { return FromHandle(::GetCapture()); }
+CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
+
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+void CWnd::InvalidateRect(const RECT* rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }
+void CWnd::ValidateRect(const RECT* rect) { ::ValidateRect(m_hWnd, rect); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 
 BOOL CWnd::RedrawWindow(const RECT* update, HRGN region, UINT flags)
 {
     return ::RedrawWindow(m_hWnd, update, region, flags);
+}
+
+CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+BOOL CWnd::SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, menu ? menu->GetSafeHmenu() : nullptr); }
+void CWnd::DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+CMenu* CWnd::GetSystemMenu(BOOL revert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert)); }
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC timerProc)
+{
+    return ::SetTimer(m_hWnd, id, elapse, timerProc);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+
+void CWnd::SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text); }
+
+int CWnd::GetDlgItemText(int id, CString& text) const
+{
+    text.Empty();
+    HWND item = ::GetDlgItem(m_hWnd, id);
+    if (item)
+        FromHandle(item)->GetWindowText(text);
+    return text.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) { ::SetDlgItemInt(m_hWnd, id, value, isSigned); }
+
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
+{
+    return ::GetDlgItemInt(m_hWnd, id, translated, isSigned);
+}
+
+void CWnd::CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
+UINT CWnd::IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
+
+LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return ::SendDlgItemMessageW(m_hWnd, id, message, wParam, lParam);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,20 +2,28 @@
 //
 // Creation attaches the object from a thread CBT hook, before the window's first message
 // (WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE ...), so that those reach WindowProc too; a window
-// of a class with another procedure (a system control) is subclassed at the same moment.
+// of a class with another procedure (a system control) is subclassed at the same moment, and
+// PreSubclassWindow runs in between, for creation and for SubclassWindow alike.
 #include "framework/wnd.h"
 #include "framework/wndclass.h"
 
 namespace {
 
-thread_local CWnd* t_windowBeingCreated = nullptr;
+// One CreateWindowEx call of a CWnd: the object waiting for its window, and the window the
+// hook attached it to.
+struct Creation {
+    CWnd* wnd;
+    HWND attached;
+};
+
+thread_local Creation* t_creation = nullptr;
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_CREATEWND && t_windowBeingCreated) {
-        CWnd* wnd = t_windowBeingCreated;
-        t_windowBeingCreated = nullptr; // windows made while this one is created are not ours
-        wnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
+    if (code == HCBT_CREATEWND && t_creation && !t_creation->attached) {
+        // Windows made while this one is created (its children) are not ours.
+        t_creation->attached = reinterpret_cast<HWND>(wParam);
+        t_creation->wnd->SubclassWindow(t_creation->attached);
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -25,24 +33,41 @@ class CreationScope {
 public:
     explicit CreationScope(CWnd* wnd)
         : m_hook(::SetWindowsHookExW(WH_CBT, CreationHook, nullptr, ::GetCurrentThreadId())),
-          m_previous(t_windowBeingCreated)
+          m_creation{wnd, nullptr}, m_outer(t_creation)
     {
-        t_windowBeingCreated = wnd;
+        t_creation = &m_creation;
     }
     ~CreationScope()
     {
-        t_windowBeingCreated = m_previous;
+        t_creation = m_outer;
         if (m_hook)
             ::UnhookWindowsHookEx(m_hook);
     }
     CreationScope(const CreationScope&) = delete;
     CreationScope& operator=(const CreationScope&) = delete;
     bool Hooked() const { return m_hook != nullptr; }
+    // The window the object was attached to, if the hook saw one.
+    HWND Attached() const { return m_creation.attached; }
 
 private:
     HHOOK m_hook;
-    CWnd* m_previous;
+    Creation m_creation;
+    Creation* m_outer;
 };
+
+// The framework's plain window class, for windows created without a class name.
+const wchar_t kPlainWindowClass[] = L"LoomfwWnd";
+
+bool RegisterPlainWindowClass()
+{
+    WNDCLASSW plain = {};
+    plain.style = CS_DBLCLKS; // double clicks, in the client and on the frame
+    plain.lpfnWndProc = AfxWndProc;
+    plain.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    plain.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    plain.lpszClassName = kPlainWindowClass;
+    return AfxRegisterClass(&plain) != FALSE;
+}
 
 } // namespace
 
@@ -55,21 +80,63 @@ BOOL CWnd::Create(const wchar_t* className, const wchar_t* windowName, DWORD sty
 BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
                     CWnd* parent, UINT id, void* param)
 {
+    // For a child window the menu argument carries the control id.
+    HMENU idOrMenu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
+    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, parent ? parent->GetSafeHwnd() : nullptr, idOrMenu, param);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU idOrMenu, void* param)
+{
     if (m_hWnd)
         return FALSE;
+    CREATESTRUCTW cs = {};
+    cs.dwExStyle = exStyle;
+    cs.lpszClass = className;
+    cs.lpszName = windowName;
+    cs.style = style;
+    cs.x = x;
+    cs.y = y;
+    cs.cx = width;
+    cs.cy = height;
+    cs.hwndParent = parent;
+    cs.hMenu = idOrMenu;
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = param;
+    // Every failure ends in PostNcDestroy, once, so that an object made with new for its
+    // window is deleted whether or not the window came to exist.
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
+        return FALSE;
+    }
     CreationScope scope(this);
-    if (!scope.Hooked())
+    if (!scope.Hooked()) {
+        PostNcDestroy();
         return FALSE;
-    // For a child window the menu argument carries the control id.
-    HMENU menuOrId = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
-    HWND hwnd = ::CreateWindowExW(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                                  rect.bottom - rect.top, parent ? parent->GetSafeHwnd() : nullptr, menuOrId,
-                                  AfxGetInstanceHandle(), param);
-    if (!hwnd) {
-        // A window refused in WM_NCCREATE/WM_CREATE was attached by the hook and is gone now.
-        if (m_hWnd)
-            UnsubclassWindow();
-        return FALSE;
+    }
+    HWND hwnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
+                                  cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    if (hwnd)
+        return TRUE;
+    // A window refused in WM_NCCREATE/WM_CREATE normally had its WM_NCDESTROY, which ran
+    // PostNcDestroy (and may have deleted this object: only the map is asked here).
+    HWND attached = scope.Attached();
+    if (!attached) {
+        PostNcDestroy(); // the window never existed
+    } else if (FromHandlePermanent(attached) == this) {
+        UnsubclassWindow();
+        PostNcDestroy();
+    }
+    return FALSE;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    if (!cs.lpszClass) {
+        if (!RegisterPlainWindowClass())
+            return FALSE;
+        cs.lpszClass = kPlainWindowClass;
     }
     return TRUE;
 }
@@ -90,11 +157,18 @@ BOOL CWnd::SubclassWindow(HWND hwnd)
 {
     if (!Attach(hwnd))
         return FALSE;
+    PreSubclassWindow();
     auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
     if (current != AfxWndProc)
         m_pfnSuper =
             reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
     return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    HWND item = parent ? ::GetDlgItem(parent->GetSafeHwnd(), static_cast<int>(id)) : nullptr;
+    return item && SubclassWindow(item);
 }
 
 HWND CWnd::UnsubclassWindow()
@@ -112,4 +186,5 @@ void CWnd::OnNcDestroy()
     PostNcDestroy();
 }
 
+void CWnd::PreSubclassWindow() {}
 void CWnd::PostNcDestroy() {}

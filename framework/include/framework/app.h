@@ -1,25 +1,54 @@
-// app.h -- the application object and the module state of the framework.
-// Classes in this file: CObject, CCmdTarget, CWinThread, CWinApp, AFX_MODULE_STATE,
-// AFX_MAINTAIN_STATE2.
+// app.h -- the user-interface thread, the application object and the module state.
+// Classes in this file: CWinThread, CWinApp, AFX_MODULE_STATE, AFX_MAINTAIN_STATE2.
+//
+// CWinThread runs the message loop: each message is offered to PreTranslateMessage (the target
+// window, each parent up to its top-level window, then the thread) before it is dispatched, and
+// OnIdle runs whenever the queue has gone empty after a message that counts as input.
 //
 // Each module built on the framework has a module state naming its instance and resource
 // handles and its application object. One state is current per thread; a regular DLL makes its
-// own current (AFX_MANAGE_STATE) while it looks up its own resources.
+// own current (AFX_MANAGE_STATE) while it looks up its own resources. An application object
+// defined in an executable belongs to the executable's state from its construction; one defined
+// in a DLL is claimed by that DLL's start-up.
 #pragma once
 
-#include "framework/fwdefs.h"
+#include "framework/cmdtarget.h"
 
-class FW_API CObject {
-public:
-    virtual ~CObject();
-};
-
-class FW_API CCmdTarget : public CObject {};
+class CWnd;
 
 class FW_API CWinThread : public CCmdTarget {
 public:
+    CWinThread() noexcept = default;
+    CWinThread(const CWinThread&) = delete;
+    CWinThread& operator=(const CWinThread&) = delete;
+
     virtual BOOL InitInstance();
-    virtual int ExitInstance();
+    virtual int ExitInstance(); // the exit code of WM_QUIT, once Run has seen it
+
+    // The message loop, until WM_QUIT; answers ExitInstance(). While it runs, this object is
+    // the thread's (AfxGetThread).
+    virtual int Run();
+    // Takes one message from the queue and dispatches it unless PreTranslateMessage took it;
+    // FALSE on WM_QUIT.
+    virtual BOOL PumpMessage();
+    // The thread's turn at a message before it is dispatched: the target window and its parents
+    // up to the top-level window, then, for a window of another top-level window (a modeless
+    // dialog, a floating bar), the main window. TRUE when one of them took it.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Work while the queue is empty, lCount counting the calls since the last input. The first
+    // call sends WM_IDLEUPDATECMDUI to the main window, its descendants and the visible windows
+    // it owns, so that frames and bars update their items. TRUE asks for another call.
+    virtual BOOL OnIdle(LONG lCount);
+    // FALSE for messages that change nothing a user sees (a mouse move to the same place, a
+    // paint, the caret's blink): they do not restart idle processing.
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+
+    CWnd* m_pMainWnd = nullptr;
+    MSG m_msgCur = {}; // the message being pumped
+
+private:
+    POINT m_ptCursorLast = {-1, -1}; // where the last mouse move was
+    UINT m_nMsgLast = 0;
 };
 
 class FW_API CWinApp : public CWinThread {
@@ -28,7 +57,7 @@ public:
     ~CWinApp() override;
 
     BOOL InitInstance() override;   // TRUE
-    int ExitInstance() override;    // 0
+    int ExitInstance() override;    // the exit code, as CWinThread
 
     const wchar_t* m_pszAppName;
     HINSTANCE m_hInstance = nullptr;
@@ -45,6 +74,17 @@ FW_API AFX_MODULE_STATE* AfxGetModuleState();
 FW_API HINSTANCE AfxGetInstanceHandle();
 FW_API HINSTANCE AfxGetResourceHandle();
 FW_API CWinApp* AfxGetApp();
+
+// The thread object running its message loop on this thread, or else the current module's
+// application object.
+FW_API CWinThread* AfxGetThread();
+// That thread's main window, or null.
+FW_API CWnd* AfxGetMainWnd();
+// One message through the current thread's PumpMessage, or through the window tree's
+// PreTranslateMessage when there is no thread object; FALSE on WM_QUIT.
+FW_API BOOL AfxPumpMessage();
+// The message AfxPumpMessage took last on this thread (WM_QUIT with its exit code after FALSE).
+FW_API const MSG* AfxGetCurrentMessage();
 
 // The state of the module this is linked into; provided by the DLL module part of the framework.
 AFX_MODULE_STATE* AfxGetStaticModuleState();

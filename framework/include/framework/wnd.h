@@ -7,8 +7,15 @@
 //
 // A window made by Create/CreateEx, or taken over by SubclassWindow, sends its messages to the
 // virtual WindowProc, which unpacks their parameters once and calls the virtual On... handler;
-// a handler that is not overridden passes the message on with Default(). The object stays
-// attached until WM_NCDESTROY, and destroying the object destroys a window it still holds.
+// a handler that is not overridden passes the message on with Default(), and the message then
+// answers what the default answered. The object stays attached until WM_NCDESTROY, after which
+// PostNcDestroy runs (a window object made with new deletes itself there); destroying the
+// object destroys a window it still holds.
+//
+// Notifications a child sends its parent (WM_COMMAND from a control, WM_NOTIFY, WM_DRAWITEM,
+// WM_MEASUREITEM, WM_COMPAREITEM, WM_DELETEITEM, WM_CTLCOLOR*) are first offered to the
+// child's own object through OnChildNotify; only what it leaves reaches the parent's handler.
+// Commands then go through OnCmdMsg and the handler tables (cmdtarget.h).
 #pragma once
 
 #include "framework/app.h"
@@ -16,6 +23,11 @@
 #include "framework/geometry.h"
 
 class CDC;
+class CMenu;
+
+// The framework's own messages.
+#define WM_IDLEUPDATECMDUI 0x0363 // wParam: disable items without a handler; sent while idle
+#define WM_KICKIDLE 0x036A        // sent to a modal dialog while its loop is idle
 
 class FW_API CWnd : public CCmdTarget {
 public:
@@ -32,43 +44,124 @@ public:
     HWND GetSafeHwnd() const noexcept { return m_hWnd; }
     operator HWND() const noexcept { return GetSafeHwnd(); }
 
-    // Creation; the rectangle is in the parent's client coordinates for a child window.
+    // Creation; the rectangle is in the parent's client coordinates for a child window. A null
+    // class name is the framework's plain window class. PreCreateWindow may change the
+    // arguments first; PreSubclassWindow runs once the window exists, before its first message.
     BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
                 UINT id);
     BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id, void* param = nullptr);
+    // idOrMenu is a child's identifier, or a top-level window's menu.
+    BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, int x, int y,
+                  int width, int height, HWND parent, HMENU idOrMenu, void* param = nullptr);
     virtual BOOL DestroyWindow();
     // Routes an existing window's messages through this object (and back on UnsubclassWindow).
     BOOL SubclassWindow(HWND hwnd);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
     HWND UnsubclassWindow();
 
-    CWnd* GetDlgItem(int id) const;
+    // Window relations.
     CWnd* GetParent() const;
+    CWnd* SetParent(CWnd* newParent);
+    // The window a child's notifications and commands are for: the owner given to SetOwner,
+    // else the parent (a bar docked in a dock bar reports to its frame this way).
+    CWnd* GetOwner() const;
+    void SetOwner(CWnd* owner);
+    CWnd* GetTopLevelParent() const; // the top-level window this one is part of (itself if top-level)
+    CWnd* GetWindow(UINT command) const;
+    CWnd* GetTopWindow() const;
+    CWnd* GetDlgItem(int id) const;
+    CWnd* GetDescendantWindow(int id, BOOL onlyPermanent = FALSE) const; // depth first
+    BOOL IsChild(const CWnd* wnd) const;
+    int GetDlgCtrlID() const;
+    int SetDlgCtrlID(int id);
+    // Sends to every child (and, deep, their children); onlyPermanent skips windows without
+    // an object and calls the objects' WindowProc directly.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE,
+                                  BOOL onlyPermanent = FALSE);
+
+    // Text, styles and class.
     void SetWindowText(const wchar_t* text);
     int GetWindowTextLength() const;
     void GetWindowText(CString& text) const;
     DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    // Remove, then add; with SWP_ flags the frame is recalculated through SetWindowPos. TRUE
+    // when the style changed.
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    static BOOL ModifyStyle(HWND hwnd, DWORD remove, DWORD add, UINT flags);
+    static BOOL ModifyStyleEx(HWND hwnd, DWORD remove, DWORD add, UINT flags);
+    CString GetClassName() const;
+    void SetFont(HFONT font, BOOL redraw = TRUE);
+    HFONT GetFont() const; // borrowed: the window's font belongs to whoever set it
+    HICON SetIcon(HICON icon, BOOL big);
+    HICON GetIcon(BOOL big) const;
 
+    // Geometry.
     void GetClientRect(RECT* rect) const;
     void GetWindowRect(RECT* rect) const;
     void ClientToScreen(POINT* point) const;
     void ClientToScreen(RECT* rect) const;
     void ScreenToClient(POINT* point) const;
     void ScreenToClient(RECT* rect) const;
+    void MapWindowPoints(CWnd* to, POINT* points, UINT count) const;
+    void MapWindowPoints(CWnd* to, RECT* rect) const;
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL repaint = TRUE);
+    // Centres over `alternate`, else over the owner or parent, else over the work area.
+    void CenterWindow(CWnd* alternate = nullptr);
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
 
+    // Focus, activation and capture.
+    static CWnd* GetFocus();
+    CWnd* SetFocus(); // the window that had the focus
+    static CWnd* GetActiveWindow();
+    CWnd* SetActiveWindow();
+    BOOL SetForegroundWindow();
+    static CWnd* GetCapture();
+    CWnd* SetCapture();
+
+    // Painting.
     void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
+    void ValidateRect(const RECT* rect);
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* update = nullptr, HRGN region = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
+    // Menus; the bar belongs to the window, the answers are temporary objects.
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* menu);
+    void DrawMenuBar();
+    CMenu* GetSystemMenu(BOOL revert) const;
+
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC timerProc = nullptr);
+    BOOL KillTimer(UINT_PTR id);
+
+    // Dialog items.
+    void SetDlgItemText(int id, const wchar_t* text);
+    int GetDlgItemText(int id, CString& text) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // A message's turn before it is dispatched (CWinThread::PreTranslateMessage): TRUE takes it.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Offers the message to the permanent objects of its window and each parent up to `stop`
+    // or to the top-level window. TRUE when one took it.
+    static BOOL WalkPreTranslateTree(HWND stop, MSG* pMsg);
 
     // Message processing: WindowProc decodes, the On... handlers act, Default passes the
     // message being handled to DefWindowProc, which is the subclassed window's own procedure
@@ -77,25 +170,127 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default();
 
+    // WM_COMMAND: a control's notification goes to the control's object first, then, as a
+    // menu command or accelerator does, through OnCmdMsg. A command whose update handler
+    // disables it is not run. TRUE when it was handled.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // WM_NOTIFY, likewise: the sending control's object first, then OnCmdMsg; the answer is
+    // left in *pResult.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A notification this window sent its parent, offered back to it first. This form runs the
+    // reflected entries of the object's table (fw::OnControlReflect, fw::OnNotifyReflect) and
+    // CtlColor; controls add DrawItem and the other owner-draw messages. TRUE keeps the message
+    // from the parent, with the answer in *pResult when there is one.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
     HWND m_hWnd = nullptr;
+    HWND m_hWndOwner = nullptr; // set by SetOwner
 
 protected:
+    virtual BOOL PreCreateWindow(CREATESTRUCTW& cs);
+    // The window is attached and its procedure about to be replaced; the place to adjust
+    // styles of a window the object did not create.
+    virtual void PreSubclassWindow();
     // Called once the window is gone and this object detached from it.
     virtual void PostNcDestroy();
+    // A reflected WM_CTLCOLOR*: the brush to paint this control with, or null to leave it to
+    // the parent.
+    virtual HBRUSH CtlColor(CDC* dc, UINT ctlColor);
 
+    // Creation and destruction.
+    virtual BOOL OnNcCreate(CREATESTRUCTW* create);
     virtual int OnCreate(CREATESTRUCTW* create);
     virtual void OnDestroy();
+    virtual void OnClose();
+
+    // Painting and the non-client area.
     virtual void OnPaint();
-    virtual int OnEraseBkgnd(CDC* dc);
+    virtual BOOL OnEraseBkgnd(CDC* dc);
+    virtual void OnNcPaint();
+    virtual void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    virtual LRESULT OnNcHitTest(CPoint point); // screen coordinates
+    virtual BOOL OnNcActivate(BOOL active);
+    virtual void OnSysColorChange();
+    virtual void OnSettingChange(UINT flags, const wchar_t* section);
+
+    // Size, position and state.
     virtual void OnSize(UINT type, int width, int height);
+    virtual void OnMove(int x, int y);
+    virtual void OnWindowPosChanging(WINDOWPOS* pos);
+    virtual void OnWindowPosChanged(WINDOWPOS* pos);
+    virtual void OnGetMinMaxInfo(MINMAXINFO* info);
+    virtual void OnShowWindow(BOOL show, UINT status);
+    virtual void OnEnable(BOOL enable);
+    virtual void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    virtual void OnActivateApp(BOOL active, DWORD threadId);
+    virtual int OnMouseActivate(CWnd* desktop, UINT hitTest, UINT message);
+    virtual void OnSetFocus(CWnd* oldWnd);
+    virtual void OnKillFocus(CWnd* newWnd);
+    virtual void OnCancelMode();
+    virtual void OnCaptureChanged(CWnd* wnd);
     virtual void OnTimer(UINT_PTR id);
+    virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+    // Keyboard.
+    virtual UINT OnGetDlgCode();
+    virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    virtual void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    virtual void OnChar(UINT key, UINT repeat, UINT flags);
+    virtual void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    virtual void OnSysKeyUp(UINT key, UINT repeat, UINT flags);
+    virtual void OnSysChar(UINT key, UINT repeat, UINT flags);
+    virtual void OnSysCommand(UINT id, LPARAM lParam);
+
+    // Mouse; points in client coordinates, except the non-client forms (screen).
+    virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
+    virtual void OnRButtonUp(UINT flags, CPoint point);
+    virtual void OnRButtonDblClk(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonUp(UINT flags, CPoint point);
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point); // screen coordinates
+    virtual void OnMouseHover(UINT flags, CPoint point);
     virtual void OnMouseLeave();
+    virtual void OnNcMouseMove(UINT hitTest, CPoint point);
+    virtual void OnNcLButtonDown(UINT hitTest, CPoint point);
+    virtual void OnNcLButtonUp(UINT hitTest, CPoint point);
+    virtual void OnNcLButtonDblClk(UINT hitTest, CPoint point);
+    virtual void OnNcRButtonDown(UINT hitTest, CPoint point);
+    virtual void OnNcRButtonUp(UINT hitTest, CPoint point);
+    virtual void OnContextMenu(CWnd* wnd, CPoint point); // screen; (-1,-1) from the keyboard
+
+    // Menus.
+    virtual void OnInitMenu(CMenu* menu);
+    virtual void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    virtual void OnMenuSelect(UINT itemId, UINT flags, HMENU menu);
+    virtual LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu);
+    virtual void OnEnterMenuLoop(BOOL trackPopupMenu);
+    virtual void OnExitMenuLoop(BOOL trackPopupMenu);
+    virtual void OnEnterIdle(UINT why, CWnd* who);
+
+    // What a child leaves to its parent (after OnChildNotify); menu items always come here.
+    virtual void OnDrawItem(int idCtl, DRAWITEMSTRUCT* draw);
+    virtual void OnMeasureItem(int idCtl, MEASUREITEMSTRUCT* measure);
+    virtual int OnCompareItem(int idCtl, COMPAREITEMSTRUCT* compare);
+    virtual void OnDeleteItem(int idCtl, DELETEITEMSTRUCT* item);
+    virtual HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor); // ctlColor: CTLCOLOR_BTN ...
+
+    virtual void OnSetFont(HFONT font, BOOL redraw);
 
     WNDPROC m_pfnSuper = nullptr; // the procedure replaced when the window was subclassed
 
 private:
     void OnNcDestroy();
+    // Offers a child's notification to the child's object; TRUE when it kept the message.
+    static BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    LRESULT DispatchOwnerDraw(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DispatchCtlColor(UINT message, WPARAM wParam, LPARAM lParam);
 };
+
+// Calls a window object's WindowProc as its window procedure would, for a message sent to it
+// by the framework itself.
+FW_API LRESULT AfxCallWndProc(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
