@@ -1,5 +1,6 @@
 // binary_reader.cpp -- reads a binary INI file: checks the header, then adds its sections and
-// values to the tree, refusing any record that runs past the end of the file.
+// values to the tree, refusing any record that runs past the end of the file and any byte left
+// after the last record.
 #include "ini/binary_format.h"
 #include "ini/binary_io.h"
 #include "ini/diagnostics.h"
@@ -45,6 +46,8 @@ public:
             m_next += bytes;
         return taken;
     }
+
+    bool AtEnd() { return Peek(1) == nullptr; }
 
 private:
     bool Refill(size_t bytes)
@@ -192,6 +195,9 @@ int INIBinaryLoadData(SINIFilePool* file, FILE* stream)
     for (unsigned i = 0; i < sections; ++i)
         if (!ReadSection(*file, cursor))
             return 0;
+    // Bytes past the records the counts announce are damage too: a count was lowered.
+    if (!cursor.AtEnd())
+        return Fail(kReader, L"Binary INI file contains invalid data! Bytes follow the last record.");
     Notice(L"\nBinary INI file loaded.");
     return 1;
 }

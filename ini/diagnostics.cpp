@@ -1,4 +1,5 @@
-// diagnostics.cpp -- formats each INI engine message whole and writes it in one call.
+// diagnostics.cpp -- formats each INI engine message whole and writes it, with its length, in
+// one locked write.
 #include "ini/diagnostics.h"
 
 #include <cstdarg>
@@ -25,11 +26,19 @@ std::wstring FormatV(const wchar_t* format, va_list args)
     return text;
 }
 
-// The message is formatted whole first, so it goes out in one write and never as a format
-// (names may hold '%'). fputws, not fwprintf: mingw's fwprintf wrapper reads "%s" as 8-bit.
-void Write(const std::wstring& message)
+// The message is formatted whole first, so that it goes out in one write and never as a format
+// (names may hold '%'), and it is written with its length: fputws would stop at a zero inside
+// it. The one zero a message can hold is the symbol shown for an empty element ("x=$f,"); it
+// goes out as "\0", which no reader of the log takes for the end of the text.
+void Write(std::wstring message)
 {
-    std::fputws(message.c_str(), g_stream);
+    for (size_t at = message.find(L'\0'); at != std::wstring::npos; at = message.find(L'\0', at + 2))
+        message.replace(at, 1, L"\\0");
+    _lock_file(g_stream);
+    for (wchar_t c : message)
+        if (std::fputwc(c, g_stream) == WEOF)
+            break;
+    _unlock_file(g_stream);
 }
 
 } // namespace

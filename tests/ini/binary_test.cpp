@@ -116,6 +116,8 @@ TEST(BinaryFormat, RefusesDamagedFiles)
 {
     const std::wstring truncated =
         L"\nFailure : INIBinaryLoadData() > Binary INI file contains invalid data! A record runs past the end of the file.";
+    const std::wstring leftover =
+        L"\nFailure : INIBinaryLoadData() > Binary INI file contains invalid data! Bytes follow the last record.";
     std::string good = GeneralCount();
     std::string twoSections = Header(0, 2) + "\x01" "A" + Be16(0) + "\x01" "a" + Be16(0);
     std::string twoValues = Header(0, 1) + "\x01" "A" + Be16(2) + "\x01\x01" "v" + Be16(1) + std::string(4, '\0') +
@@ -150,6 +152,10 @@ TEST(BinaryFormat, RefusesDamagedFiles)
         {"value count past the end", WithSize(Header(0, 1) + "\x01" "A" + std::string(1, '\0')), truncated},
         {"elements past the end", WithSize(Header(0, 1) + "\x01S" + Be16(1) + "\x01\x01v" + Be16(3) + std::string(8, '\0')), truncated},
         {"element count of 65535 past the end", WithSize(Header(0, 1) + "\x01S" + Be16(1) + "\x05\x01v" + Be16(0xFFFF) + "ab"), truncated},
+        {"last value's count lowered", good.substr(0, 49) + Be16(1) + good.substr(51), leftover},
+        {"section count 0 before records", Header(59, 0) + good.substr(32), leftover},
+        {"value count lowered", good.substr(0, 40) + Be16(0) + good.substr(42), leftover},
+        {"one byte after the last record", WithSize(good + "x"), leftover},
     };
     StderrCapture capture;
     for (const BadFile& c : cases) {

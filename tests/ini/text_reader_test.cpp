@@ -89,6 +89,10 @@ TEST(TextReader, AssignmentLines)
         {"Char = '", "[S]", L"Errornous or incomplete character value!"},
         {"Char = 'ab'", "[S]", L"Errornous or incomplete character!"},
         {"Char = 'ab", "[S]", L"Errornous character open/close pair <'''><'b'>!"},
+        // An empty element shows its terminating zero as its symbol, written as "\0".
+        {"x=$f,", "[S]", L"Errornous, invalid or incomplete hexadecimal symbol <0x0><'\\0'>!"},
+        {"x=%1,", "[S]", L"Errornous, invalid or incomplete binary symbol <0x0><'\\0'>!"},
+        {"x='',", "[S]", L"Errornous character open/close pair <'''><'\\0'>!"},
         {"Text = \"abc", "[S]", L"Errornous or incomplete string value!"},
         {"Text = \"", "[S]", L"Errornous or incomplete string value!"},
     };
