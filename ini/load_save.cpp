@@ -4,6 +4,7 @@
 
 #include "ini/binary_io.h"
 #include "ini/diagnostics.h"
+#include "ini/file_kind.h"
 #include "ini/reasons.h"
 #include "ini/text_reader.h"
 #include "ini/text_writer.h"
@@ -18,18 +19,6 @@ namespace {
 
 constexpr wchar_t kLoad[] = L"CINIFile::Load()";
 constexpr wchar_t kSaveAs[] = L"CINIFile::SaveAs()";
-
-wchar_t FoldWide(wchar_t c)
-{
-    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
-}
-
-// ".inb" in any case selects the binary reader; every other ending the text reader.
-bool NamesBinaryFile(const wchar_t* path, size_t length)
-{
-    const wchar_t* ending = path + length - 4;
-    return ending[0] == L'.' && FoldWide(ending[1]) == L'i' && FoldWide(ending[2]) == L'n' && FoldWide(ending[3]) == L'b';
-}
 
 } // namespace
 

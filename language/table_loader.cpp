@@ -2,14 +2,14 @@
 // resources or from a file into a dense table indexed by id.
 #include "loomkit/language.h"
 
+#include "language/table_line.h"
+
 #include <framework/app.h>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr unsigned int kHighestId = 99999;
 
 bool EndsLine(wchar_t ch) noexcept { return ch == L'\r' || ch == L'\n' || ch == L'\0'; }
 
@@ -81,24 +81,5 @@ int CLanguage::ReadString(CArray<wchar_t, wchar_t>& buffer, int& position, CStri
 
 int CLanguage::ParseString(CString& line, int& id)
 {
-    int equals = line.Find(L'=');
-    if (equals < 0)
-        return 0;
-    unsigned int key = 0;
-    for (int i = 0; i < equals; ++i) {
-        wchar_t ch = line[i];
-        if (ch < L'0' || ch > L'9')
-            return 0;
-        if (key <= kHighestId)      // saturate: any longer key is above the limit anyway
-            key = key * 10 + static_cast<unsigned int>(ch - L'0');
-    }
-    id = static_cast<int>(key);
-    if (key > kHighestId || equals + 1 >= line.GetLength())
-        return 0;
-    // Accepted: from here on the line becomes its text, edited in place.
-    line.Delete(0, equals + 1);
-    line.Replace(L"\\t", L"\t");
-    line.Replace(L"\\n", L"\n");
-    line.Trim();
-    return 1;
+    return loomkit::detail::ParseTableLine(line, id) == loomkit::detail::TableLine::Entry ? 1 : 0;
 }

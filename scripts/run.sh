@@ -4,12 +4,14 @@
 #   scripts/run.sh test [args...]   run ctest (args go to ctest)
 #   scripts/run.sh bench NAME       run one benchmark from bench/ (e.g. bench_language)
 #   scripts/run.sh package          make the SDK: build/package/loomkit-<version>-win64/ and its .zip
+#   scripts/run.sh tool NAME [args] run a console tool (loomkit-strings, loomkit-ini) in the
+#                                   caller's folder, so that relative paths name its files
 # One Wine session per run: a private prefix in the build tree, an X display (Xvfb when
 # none is set), one persistent wineserver and a desktop keeper, all stopped at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${LOOMKIT_BUILD_DIR:-$here/build}
-mode=${1:?usage: run.sh demo|test|bench|package [args]}; shift
+mode=${1:?usage: run.sh demo|test|bench|package|tool [args]}; shift
 
 "$here/scripts/deps.sh"
 
@@ -36,7 +38,8 @@ fi
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release >"$build/wine/configure.log"
-cmake --build "$build" -j"$(nproc)"
+# A tool's standard output is its own (it may be JSON): the build talks on standard error then.
+if [ "$mode" = tool ]; then cmake --build "$build" -j"$(nproc)" >&2; else cmake --build "$build" -j"$(nproc)"; fi
 
 if [ -n "$prefix_pid" ]; then
   wait "$prefix_pid" || { cat "$build/wine/prefix.log" >&2; exit 1; }
@@ -76,5 +79,6 @@ case "$mode" in
   test)  ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --no-label-summary "$@" ;;
   bench) name=${1:?bench name}; shift; cd "$build/bench" && wine64 "./$name.exe" "$@" ;;
   package) cmake --build "$build" --target package_zip ;;
+  tool)  name=${1:?tool name}; shift; wine64 "$build/tools/$name.exe" "$@" ;;
   *)     echo "unknown mode $mode" >&2; exit 2 ;;
 esac
