@@ -11,6 +11,7 @@ inline uint32_t Get32(const uint8_t* p)
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
+inline uint64_t Get64(const uint8_t* p) { return Get32(p) | (static_cast<uint64_t>(Get32(p + 4)) << 32); }
 inline void Put16(uint8_t* p, uint32_t v)
 {
     p[0] = static_cast<uint8_t>(v);
@@ -20,6 +21,11 @@ inline void Put32(uint8_t* p, uint32_t v)
 {
     Put16(p, v);
     Put16(p + 2, v >> 16);
+}
+inline void Put64(uint8_t* p, uint64_t v)
+{
+    Put32(p, static_cast<uint32_t>(v));
+    Put32(p + 4, static_cast<uint32_t>(v >> 32));
 }
 
 } // namespace loomkit::zip

@@ -1,5 +1,5 @@
-// directory.h -- ZipDirectory: finds an archive's end record and walks its central records
-// one at a time; checks an item's local header against its central record.
+// directory.h -- ZipDirectory: finds an archive's end records (the ZIP64 ones too) and walks its
+// central records one at a time; checks an item's local header against its central record.
 #pragma once
 
 #include "zip/codec.h"
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace loomkit::zip {
 
@@ -19,22 +20,22 @@ struct CentralRecord {
     uint16_t method = 0;
     uint32_t dosStamp = 0;          // time word low, date word high
     uint32_t crc = 0;
-    uint32_t compressedSize = 0;
-    uint32_t uncompressedSize = 0;
+    uint64_t compressedSize = 0;    // sizes and offset widened from the ZIP64 block where it has them
+    uint64_t uncompressedSize = 0;
     uint16_t nameLength = 0;
     uint16_t extraLength = 0;
     uint16_t commentLength = 0;
     uint16_t diskStart = 0;
     uint16_t internalAttributes = 0;
     uint32_t externalAttributes = 0;
-    uint32_t localOffset = 0;
+    uint64_t localOffset = 0;
 };
 
 // Where an item's local extra field and data lie, from its checked local header.
 struct LocalLayout {
-    uint32_t extraPosition = 0;     // relative to the archive, without the prefix
+    uint64_t extraPosition = 0;     // relative to the archive, without the prefix
     uint16_t extraLength = 0;
-    uint32_t dataPosition = 0;      // first byte after the local header, name and extra field
+    uint64_t dataPosition = 0;      // first byte after the local header, name and extra field
 };
 
 class ZipDirectory {
@@ -42,12 +43,12 @@ public:
     explicit ZipDirectory(std::unique_ptr<ZipInput> input);
     ~ZipDirectory();
 
-    // Finds and reads the end record and moves to the first item; false when the data is no
+    // Finds and reads the end records and moves to the first item; false when the data is no
     // usable archive.
     bool Open();
 
-    uint16_t ItemCount() const { return m_itemCount; }
-    uint32_t Prefix() const { return m_prefix; }
+    int ItemCount() const { return m_itemCount; }
+    uint64_t Prefix() const { return m_prefix; }
     ZipInput& Input() { return *m_input; }
 
     int CurrentIndex() const { return m_currentIndex; }
@@ -66,7 +67,7 @@ public:
     // The walk position, to put back after a search that found nothing.
     struct Position {
         int index;
-        uint32_t recordPos;
+        uint64_t recordPos;
         bool valid;
         CentralRecord record;
     };
@@ -80,18 +81,20 @@ public:
     uint8_t* ReadBuffer();
 
 private:
-    bool FindEndRecord(uint32_t* position);
+    struct EndFields;
+    bool FindEndRecord(uint64_t* position);
+    bool ReadZip64End(uint64_t locatorPos, EndFields* end);
     bool ReadCurrent();
-    bool SeekPrefixed(uint32_t position) { return m_input->SeekTo(m_prefix + position); }
+    bool ReadExtra(uint64_t position, uint16_t length, std::vector<uint8_t>* extra);
+    bool SeekPrefixed(uint64_t position) { return m_input->SeekTo(m_prefix + position); }
 
     std::unique_ptr<ZipInput> m_input;
-    uint16_t m_itemCount = 0;
-    uint32_t m_prefix = 0;          // bytes in front of the archive in its container
+    int m_itemCount = 0;
+    uint64_t m_prefix = 0;          // bytes in front of the archive in its container
     int m_currentIndex = 0;
-    uint32_t m_currentRecordPos = 0;
+    uint64_t m_currentRecordPos = 0;
     bool m_currentValid = false;
-    uint32_t m_directorySize = 0;
-    uint32_t m_directoryOffset = 0;
+    uint64_t m_directoryOffset = 0;
     CentralRecord m_current;
     RawInflater m_inflater;
     std::unique_ptr<uint8_t[]> m_readBuffer;

@@ -3,6 +3,7 @@
 #include "zip/entry_fields.h"
 
 #include "zip/bytes.h"
+#include "zip/extra_field.h"
 #include "zip/format.h"
 #include "zip/times.h"
 
@@ -31,42 +32,30 @@ DWORD AttributesFromExternal(uint16_t versionMadeBy, uint32_t external)
            (system ? FILE_ATTRIBUTE_SYSTEM : 0);
 }
 
-void DescribeTimes(uint32_t dosStamp, const uint8_t* extra, size_t extraLength, ZIPENTRY* entry)
+void DescribeTimes(uint32_t dosStamp, const uint8_t* extra, size_t extraLength, ZIPENTRY64* entry)
 {
     FILETIME stamp = {};
     DosStampToFileTime(dosStamp, &stamp);   // an impossible date leaves 1601-01-01
     entry->accessTime = entry->creationTime = entry->writeTime = stamp;
 
-    for (size_t pos = 0; pos + 4 < extraLength;) {
-        uint16_t id = Get16(extra + pos);
-        size_t size = Get16(extra + pos + 2);
-        if (id != f::kTimestampId) {
-            pos += 4 + size;
-            continue;
-        }
-        const uint8_t* data = extra + pos + 4;
-        size_t available = size;
-        if (pos + 4 + available > extraLength)
-            available = extraLength - pos - 4;
-        if (available == 0 || size == 0)
-            return;
-        uint8_t flags = data[0];
-        size_t at = 1;
-        struct Slot {
-            uint8_t bit;
-            FILETIME* time;
-        } slots[] = {{f::kTimestampWrite, &entry->writeTime},
-                     {f::kTimestampAccess, &entry->accessTime},
-                     {f::kTimestampCreation, &entry->creationTime}};
-        for (const Slot& slot : slots) {
-            if ((flags & slot.bit) == 0)
-                continue;
-            if (at + 4 > available)
-                break;
-            *slot.time = UnixTimeToFileTime(static_cast<int32_t>(Get32(data + at)));
-            at += 4;
-        }
+    ExtraBlock block;
+    if (!FindExtraBlock(extra, extraLength, f::kTimestampId, &block) || block.size == 0)
         return;
+    uint8_t flags = block.data[0];
+    size_t at = 1;
+    struct Slot {
+        uint8_t bit;
+        FILETIME* time;
+    } slots[] = {{f::kTimestampWrite, &entry->writeTime},
+                 {f::kTimestampAccess, &entry->accessTime},
+                 {f::kTimestampCreation, &entry->creationTime}};
+    for (const Slot& slot : slots) {
+        if ((flags & slot.bit) == 0)
+            continue;
+        if (at + 4 > block.size)
+            break;
+        *slot.time = UnixTimeToFileTime(static_cast<int32_t>(Get32(block.data + at)));
+        at += 4;
     }
 }
 

@@ -13,6 +13,6 @@ DWORD AttributesFromExternal(uint16_t versionMadeBy, uint32_t external);
 
 // Fills all three times from the DOS stamp, then takes what an extended-timestamp block of
 // the local extra field holds.
-void DescribeTimes(uint32_t dosStamp, const uint8_t* extra, size_t extraLength, ZIPENTRY* entry);
+void DescribeTimes(uint32_t dosStamp, const uint8_t* extra, size_t extraLength, ZIPENTRY64* entry);
 
 } // namespace loomkit::zip

@@ -65,7 +65,7 @@ ZIPSTATUS ZipReader::UnzipToMemory(int index, void* buffer, unsigned int length)
     return read.delivered > 0 ? ZS_MORE_DATA : ZS_CODEC_ERROR;
 }
 
-ZIPSTATUS ZipReader::PrepareWholeItem(int index, ZIPENTRY* entry)
+ZIPSTATUS ZipReader::PrepareWholeItem(int index, ZIPENTRY64* entry)
 {
     CloseMemoryItem();
     if (index < 0 || index >= m_directory.ItemCount())
@@ -101,7 +101,7 @@ ZIPSTATUS ZipReader::CopyOpenItemTo(HANDLE output)
 
 ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
 {
-    ZIPENTRY entry;
+    ZIPENTRY64 entry;
     ZIPSTATUS result = PrepareWholeItem(index, &entry);
     if (result != ZS_OK)
         return result;
@@ -141,7 +141,7 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
 
 ZIPSTATUS ZipReader::UnzipToHandle(int index, HANDLE output)
 {
-    ZIPENTRY entry;
+    ZIPENTRY64 entry;
     ZIPSTATUS result = PrepareWholeItem(index, &entry);
     if (result != ZS_OK)
         return result;

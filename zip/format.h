@@ -1,5 +1,5 @@
 // format.h -- the ZIP records this library reads and writes: signatures, sizes and field offsets
-// (PKWARE APPNOTE, without ZIP64).
+// (PKWARE APPNOTE), the ZIP64 extensions included.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,12 @@ constexpr uint32_t kLocalSignature = 0x04034B50;
 constexpr uint32_t kCentralSignature = 0x02014B50;
 constexpr uint32_t kEndSignature = 0x06054B50;
 constexpr uint32_t kDescriptorSignature = 0x08074B50;
+constexpr uint32_t kZip64EndSignature = 0x06064B50;
+constexpr uint32_t kZip64LocatorSignature = 0x07064B50;
+
+// A classic field holding its largest value says that the real value is in a ZIP64 record.
+constexpr uint32_t kMarker32 = 0xFFFFFFFF;
+constexpr uint16_t kMarker16 = 0xFFFF;
 
 // General-purpose flag bits.
 constexpr uint16_t kFlagEncrypted = 0x0001;
@@ -62,11 +68,41 @@ constexpr uint32_t kEndDirectorySize = 12;
 constexpr uint32_t kEndDirectoryOffset = 16;
 constexpr uint32_t kEndCommentLength = 20;
 
-// Data descriptor (with its signature).
+// The largest comment an end record can announce: the end record lies within the last
+// kEndSize + kMaxCommentLength bytes.
+constexpr uint32_t kMaxCommentLength = 0xFFFF;
+
+// ZIP64 end of central directory record (with no extensible data) and its locator, which lies
+// just before the end record.
+constexpr uint32_t kZip64EndSize = 56;
+constexpr uint32_t kZip64EndRecordSize = 4;         // 8 bytes: the size of the rest of the record
+constexpr uint32_t kZip64EndRecordSizeBase = 12;    // the bytes that size does not count
+constexpr uint32_t kZip64EndVersionMadeBy = 12;
+constexpr uint32_t kZip64EndVersionNeeded = 14;
+constexpr uint32_t kZip64EndThisDisk = 16;          // 4 bytes each
+constexpr uint32_t kZip64EndDirectoryDisk = 20;
+constexpr uint32_t kZip64EndItemsOnDisk = 24;       // 8 bytes each from here
+constexpr uint32_t kZip64EndTotalItems = 32;
+constexpr uint32_t kZip64EndDirectorySize = 40;
+constexpr uint32_t kZip64EndDirectoryOffset = 48;
+
+constexpr uint32_t kZip64LocatorSize = 20;
+constexpr uint32_t kZip64LocatorEndDisk = 4;        // 4 bytes
+constexpr uint32_t kZip64LocatorEndOffset = 8;      // 8 bytes
+constexpr uint32_t kZip64LocatorDisks = 16;         // 4 bytes
+
+// Data descriptor (with its signature); a ZIP64 item's has 8-byte sizes.
 constexpr uint32_t kDescriptorSize = 16;
 constexpr uint32_t kDescriptorCrc = 4;
 constexpr uint32_t kDescriptorCompressed = 8;
 constexpr uint32_t kDescriptorUncompressed = 12;
+constexpr uint32_t kZip64DescriptorSize = 24;
+constexpr uint32_t kZip64DescriptorUncompressed = 16;
+
+// ZIP64 extended information extra field: 8-byte uncompressed size, compressed size and local
+// header offset, each present only where the classic field holds the marker (the local
+// header's block holds both sizes).
+constexpr uint16_t kZip64ExtraId = 0x0001;
 
 // Extended-timestamp extra field ("UT").
 constexpr uint16_t kTimestampId = 0x5455;
@@ -78,5 +114,7 @@ constexpr uint8_t kTimestampCreation = 0x04;
 
 constexpr uint16_t kVersionMadeBy = 0x0B17;     // host 11, version 2.3
 constexpr uint16_t kVersionNeeded = 20;
+constexpr uint16_t kVersionMadeByZip64 = 0x0B2D;    // host 11, version 4.5
+constexpr uint16_t kVersionNeededZip64 = 45;
 
 } // namespace loomkit::zip::format

@@ -23,10 +23,10 @@ ZipInput::ZipInput(HANDLE file, bool owned)
 {
     uint64_t position = 0;
     m_canSeek = FilePosition(file, &position);
-    m_startOffset = m_canSeek ? static_cast<uint32_t>(position) : 0;
+    m_startOffset = m_canSeek ? position : 0;
 }
 
-ZipInput::ZipInput(const uint8_t* data, uint32_t length)
+ZipInput::ZipInput(const uint8_t* data, uint64_t length)
     : m_data(data), m_length(length)
 {
 }
@@ -42,7 +42,7 @@ uint32_t ZipInput::Read(void* buffer, uint32_t n)
     if (m_data != nullptr || m_file == INVALID_HANDLE_VALUE) {
         if (m_position >= m_length)
             return 0;
-        uint32_t count = m_length - m_position < n ? m_length - m_position : n;
+        uint32_t count = m_length - m_position < n ? static_cast<uint32_t>(m_length - m_position) : n;
         std::memcpy(buffer, m_data + m_position, count);
         m_position += count;
         return count;
@@ -51,18 +51,18 @@ uint32_t ZipInput::Read(void* buffer, uint32_t n)
     return ReadFile(m_file, buffer, n, &got, nullptr) ? got : 0;
 }
 
-bool ZipInput::SeekTo(uint32_t offset)
+bool ZipInput::SeekTo(uint64_t offset)
 {
     if (m_file == INVALID_HANDLE_VALUE) {
         m_position = offset;
         return true;
     }
     LARGE_INTEGER to;
-    to.QuadPart = static_cast<LONGLONG>(m_startOffset) + offset;
+    to.QuadPart = static_cast<LONGLONG>(m_startOffset + offset);
     return SetFilePointerEx(m_file, to, nullptr, FILE_BEGIN) != 0;
 }
 
-const uint8_t* ZipInput::Span(uint32_t offset, uint32_t n) const
+const uint8_t* ZipInput::Span(uint64_t offset, uint64_t n) const
 {
     if (m_data == nullptr || offset > m_length || n > m_length - offset)
         return nullptr;
@@ -79,14 +79,14 @@ bool ZipInput::SeekToEnd()
     return SetFilePointerEx(m_file, zero, nullptr, FILE_END) != 0;
 }
 
-uint32_t ZipInput::Tell() const
+uint64_t ZipInput::Tell() const
 {
     if (m_file == INVALID_HANDLE_VALUE)
         return m_position;
     uint64_t position = 0;
     if (!m_canSeek || !FilePosition(m_file, &position))
         return 0;
-    return static_cast<uint32_t>(position - m_startOffset);
+    return position - m_startOffset;
 }
 
 } // namespace loomkit::zip

@@ -14,6 +14,8 @@ namespace f = format;
 
 namespace {
 
+constexpr uint32_t kSpanLimit = 1u << 30;
+
 // Under a data descriptor the CRC was not known when the encryption header was made: the
 // check byte is then the high byte of the DOS time word.
 uint8_t CheckByte(const CentralRecord& record)
@@ -54,14 +56,15 @@ ItemStream::ItemStream(ZipDirectory& directory, uint8_t* readBuffer, const Local
 
 bool ItemStream::Fetch()
 {
-    uint32_t count = m_remainingCompressed;
-    uint64_t position = static_cast<uint64_t>(m_dataPos) + m_prefix;
-    // Plain data of a memory archive is inflated where it lies, all of it at once, so that zlib
-    // runs without breaks; anything else (or data cut short) is copied in pieces.
-    m_fetched = m_encrypted || position > UINT32_MAX ? nullptr : m_input.Span(static_cast<uint32_t>(position), count);
+    uint64_t position = m_dataPos + m_prefix;
+    // Plain data of a memory archive is inflated where it lies, up to a gigabyte at a time (zlib
+    // counts its input in 32 bits), so that zlib runs without breaks; anything else (or data cut
+    // short) is copied in pieces.
+    uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(m_remainingCompressed, kSpanLimit));
+    m_fetched = m_encrypted ? nullptr : m_input.Span(position, count);
     if (m_fetched == nullptr) {
         count = std::min(count, kBufferSize);
-        if (!m_input.SeekTo(m_dataPos + m_prefix) || !m_input.ReadExact(m_readBuffer, count))
+        if (!m_input.SeekTo(position) || !m_input.ReadExact(m_readBuffer, count))
             return false;
         if (m_encrypted)
             m_keys.Decrypt(m_readBuffer, count);
@@ -91,7 +94,7 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
     StreamRead result;
     if (n == 0)
         return result;
-    uint32_t want = std::min(n, m_remainingUncompressed);
+    uint32_t want = static_cast<uint32_t>(std::min<uint64_t>(n, m_remainingUncompressed));
     if (want == 0)
         return m_remainingUncompressed == 0 ? Finish(result) : result;
 

@@ -45,12 +45,12 @@ private:
     const uint8_t* m_fetched = nullptr;     // the fetched bytes: readBuffer, or a memory archive in place
     uint32_t m_bufferedStart = 0;
     uint32_t m_buffered = 0;
-    uint32_t m_dataPos;
-    uint32_t m_prefix;
+    uint64_t m_dataPos;
+    uint64_t m_prefix;
     uint16_t m_method;
     RawInflater& m_inflater;        // the directory's
-    uint32_t m_remainingCompressed;
-    uint32_t m_remainingUncompressed;
+    uint64_t m_remainingCompressed;
+    uint64_t m_remainingUncompressed;
     uint32_t m_crc = 0;
     uint32_t m_expectedCrc;
     bool m_crcChecked = false;

@@ -74,7 +74,7 @@ std::unique_ptr<ZipReader> ZipReader::Open(std::unique_ptr<ZipInput> input, cons
     if (!current.empty())
         reader->SetBaseDir(current.c_str());
     if (!reader->m_directory.Open()) {
-        *result = ZS_OPEN_FAILED;
+        *result = ZS_BAD_ARCHIVE;
         return nullptr;
     }
     *result = ZS_OK;
@@ -104,7 +104,7 @@ ZIPSTATUS ZipReader::SetBaseDir(const wchar_t* dir)
     return ZS_OK;
 }
 
-ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY* entry)
+ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY64* entry)
 {
     if (index < -1 || index >= m_directory.ItemCount())
         return ZS_BAD_ARGS;
@@ -114,7 +114,7 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY* entry)
         return ZS_OK;
     }
     if (index == -1) {
-        *entry = ZIPENTRY{};
+        *entry = ZIPENTRY64{};
         entry->index = m_directory.ItemCount();
         return ZS_OK;
     }
@@ -132,7 +132,7 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY* entry)
         return ZS_READ_ERROR;
 
     const CentralRecord& record = m_directory.Current();
-    ZIPENTRY described = {};
+    ZIPENTRY64 described = {};
     described.index = m_directory.CurrentIndex();
     DecodeStoredName(storedName.data(), std::strlen(storedName.data()), (record.flags & f::kFlagUtf8) != 0,
                      described.name, kPathUnits);
@@ -147,7 +147,7 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY* entry)
     return ZS_OK;
 }
 
-ZIPSTATUS ZipReader::Find(const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry)
+ZIPSTATUS ZipReader::Find(const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry)
 {
     char wanted[kNameBytes];
     int length = name == nullptr ? 0 : WideCharToMultiByte(CP_UTF8, 0, name, -1, wanted, kNameBytes, nullptr, nullptr);
@@ -172,7 +172,7 @@ ZIPSTATUS ZipReader::Find(const wchar_t* name, bool ignoreCase, int* index, ZIPE
         if (index != nullptr)
             *index = -1;
         if (entry != nullptr) {
-            *entry = ZIPENTRY{};
+            *entry = ZIPENTRY64{};
             entry->index = -1;
         }
         return ZS_NOT_FOUND;

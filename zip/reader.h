@@ -18,8 +18,8 @@ public:
     // Null, with the reason in *result, when the input holds no readable archive.
     static std::unique_ptr<ZipReader> Open(std::unique_ptr<ZipInput> input, const char* password, ZIPSTATUS* result);
 
-    ZIPSTATUS Describe(int index, ZIPENTRY* entry);
-    ZIPSTATUS Find(const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry);
+    ZIPSTATUS Describe(int index, ZIPENTRY64* entry);
+    ZIPSTATUS Find(const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry);
     ZIPSTATUS SetBaseDir(const wchar_t* dir);
 
     ZIPSTATUS UnzipToMemory(int index, void* buffer, unsigned int length);
@@ -31,12 +31,12 @@ private:
     void CloseMemoryItem();
     ZIPSTATUS OpenCurrentItem();
     // Describes item `index` and opens it for a whole-item extraction.
-    ZIPSTATUS PrepareWholeItem(int index, ZIPENTRY* entry);
+    ZIPSTATUS PrepareWholeItem(int index, ZIPENTRY64* entry);
     ZIPSTATUS CopyOpenItemTo(HANDLE output);
 
     ZipDirectory m_directory;
     int m_currentItem = -1;         // item a memory extraction left open
-    ZIPENTRY m_cachedEntry = {};
+    ZIPENTRY64 m_cachedEntry = {};
     int m_cachedIndex = -1;
     std::unique_ptr<std::string> m_password;    // none, or any bytes (an empty one too)
     std::unique_ptr<uint8_t[]> m_extractBuffer;

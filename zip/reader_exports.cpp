@@ -6,6 +6,7 @@
 #include "zip/reader.h"
 #include "zip/status.h"
 
+#include <algorithm>
 #include <new>
 
 using namespace loomkit::zip;
@@ -13,6 +14,38 @@ using namespace loomkit::zip;
 namespace {
 
 ZipReader* Reader(HZIP h) { return static_cast<ZipReader*>(h->object); }
+
+// A size that does not fit 32 bits is reported as the format marks one: 0xFFFFFFFF.
+unsigned long Narrow(unsigned long long size) { return size < 0xFFFFFFFFull ? static_cast<unsigned long>(size) : 0xFFFFFFFFul; }
+
+void Narrow(const ZIPENTRY64& wide, ZIPENTRY* entry)
+{
+    entry->index = wide.index;
+    std::copy(std::begin(wide.name), std::end(wide.name), entry->name);
+    entry->attributes = wide.attributes;
+    entry->accessTime = wide.accessTime;
+    entry->creationTime = wide.creationTime;
+    entry->writeTime = wide.writeTime;
+    entry->compressedSize = Narrow(wide.compressedSize);
+    entry->uncompressedSize = Narrow(wide.uncompressedSize);
+}
+
+// GetZipItem clears the caller's record before anything else.
+template <typename Entry>
+ZIPSTATUS DescribeItem(HZIP h, int index, Entry* entry, ZIPENTRY64* wide)
+{
+    if (entry != nullptr) {
+        entry->index = 0;
+        entry->name[0] = 0;
+        entry->uncompressedSize = 0;
+    }
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return check;
+    if (entry == nullptr)
+        return ZS_BAD_ARGS;
+    return Reader(h)->Describe(index, wide);
+}
 
 HZIP WrapReader(std::unique_ptr<ZipInput> input, const char* password)
 {
@@ -54,7 +87,9 @@ HZIP OpenZip(const wchar_t* file, const char* password)
     return WrapReader(std::move(input), password);
 }
 
-HZIP OpenZip(void* mem, unsigned int len, const char* password)
+HZIP OpenZip(void* mem, unsigned int len, const char* password) { return OpenZip64(mem, len, password); }
+
+HZIP OpenZip64(void* mem, unsigned long long len, const char* password)
 {
     if (mem == nullptr && len != 0) {
         ReaderResult(ZS_BAD_ARGS);
@@ -85,20 +120,32 @@ HZIP OpenZipHandle(void* handle, const char* password)
 
 ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry)
 {
-    if (entry != nullptr) {
-        entry->index = 0;
-        entry->name[0] = 0;
-        entry->uncompressedSize = 0;
-    }
-    ZIPSTATUS check = CheckHandle(h, kReaderKind);
-    if (check != ZS_OK)
-        return ReaderResult(check);
-    if (entry == nullptr)
-        return ReaderResult(ZS_BAD_ARGS);
-    return ReaderResult(Reader(h)->Describe(index, entry));
+    ZIPENTRY64 wide;
+    ZIPSTATUS result = DescribeItem(h, index, entry, &wide);
+    if (result == ZS_OK)
+        Narrow(wide, entry);
+    return ReaderResult(result);
+}
+
+ZIPSTATUS GetZipItem64(HZIP h, int index, ZIPENTRY64* entry)
+{
+    return ReaderResult(DescribeItem(h, index, entry, entry));
 }
 
 ZIPSTATUS FindZipItem(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry)
+{
+    ZIPSTATUS check = CheckHandle(h, kReaderKind);
+    if (check != ZS_OK)
+        return ReaderResult(check);
+    ZIPENTRY64 wide;
+    ZIPSTATUS result = Reader(h)->Find(name, ignoreCase, index, entry != nullptr ? &wide : nullptr);
+    // A failed description of the item found leaves the record as it was.
+    if (entry != nullptr && (result == ZS_OK || result == ZS_NOT_FOUND))
+        Narrow(wide, entry);
+    return ReaderResult(result);
+}
+
+ZIPSTATUS FindZipItem64(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry)
 {
     ZIPSTATUS check = CheckHandle(h, kReaderKind);
     if (check != ZS_OK)

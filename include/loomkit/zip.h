@@ -1,6 +1,12 @@
 // zip.h -- ZIP archives: creating them in files, behind handles or in memory, and opening,
 // listing and extracting them, with optional traditional PKWARE encryption.
 // Every function answers with a ZIPSTATUS code; FormatZipMessageU/Z turn a code into text.
+//
+// Sizes: items, archives and offsets of any size up to 2^64 - 1 bytes, and up to 2^31 - 1 items
+// per archive, are read and written (the ZIP64 extensions, used only where the classic 32-bit
+// fields and 16-bit item count do not suffice). A memory archive being written holds less than
+// 4 GiB. ZIPENTRY has 32-bit sizes and reports a size that does not fit as 0xFFFFFFFF, as the
+// format itself marks one; GetZipItem64 and FindZipItem64 give the full sizes.
 #pragma once
 
 #include "loomkit/export.h"
@@ -50,7 +56,19 @@ struct ZIPENTRY {
     FILETIME creationTime;
     FILETIME writeTime;
     unsigned long compressedSize;   // includes the 12-byte encryption header of an encrypted item
-    unsigned long uncompressedSize;
+    unsigned long uncompressedSize; // 0xFFFFFFFF for this size or more, as compressedSize
+};
+
+// The same with 64-bit sizes.
+struct ZIPENTRY64 {
+    int index;
+    wchar_t name[260];
+    DWORD attributes;
+    FILETIME accessTime;
+    FILETIME creationTime;
+    FILETIME writeTime;
+    unsigned long long compressedSize;
+    unsigned long long uncompressedSize;
 };
 
 // Handles and messages.
@@ -61,12 +79,15 @@ LOOMKIT_API unsigned int FormatZipMessageU(ZIPSTATUS code, wchar_t* buf, unsigne
 LOOMKIT_API unsigned int FormatZipMessageZ(ZIPSTATUS code, char* buf, unsigned int len);
 
 // Reading. The handle or memory given stays the caller's; the memory must stay unchanged
-// until CloseZipU.
+// until CloseZipU. Data that exists but is no readable archive fails with ZS_BAD_ARCHIVE.
 LOOMKIT_API HZIP OpenZip(const wchar_t* file, const char* password);
 LOOMKIT_API HZIP OpenZip(void* mem, unsigned int len, const char* password);
+LOOMKIT_API HZIP OpenZip64(void* mem, unsigned long long len, const char* password);
 LOOMKIT_API HZIP OpenZipHandle(void* handle, const char* password);
 LOOMKIT_API ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry);
+LOOMKIT_API ZIPSTATUS GetZipItem64(HZIP h, int index, ZIPENTRY64* entry);
 LOOMKIT_API ZIPSTATUS FindZipItem(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry);
+LOOMKIT_API ZIPSTATUS FindZipItem64(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry);
 // Any length. A refused base (ZS_BAD_ARGS) leaves none: relative targets are then refused
 // until a valid base is set.
 LOOMKIT_API ZIPSTATUS SetUnzipBaseDir(HZIP h, const wchar_t* dir);

@@ -71,7 +71,7 @@ void Exercise(const std::string& bytes, const std::vector<std::string>& original
     if (h == nullptr) {
         wchar_t message[64];
         FormatZipMessageU(ZS_LAST, message, 64);
-        EXPECT_STREQ(L"Couldn't create/open file", message) << label;
+        EXPECT_STREQ(L"Zipfile is corrupt or not a zipfile", message) << label;
         return;
     }
     SetUnzipBaseDir(h, base.c_str());
@@ -129,6 +129,19 @@ int CountOutside(const std::wstring& folder, const std::wstring& inside)
     return count;
 }
 
+// A ZIP64 archive with every field it can move into ZIP64 records moved there.
+Archive Zip64Archive()
+{
+    Archive a;
+    a.zip64End = true;
+    a.items = {{"a.txt", "alpha"}, {"b.txt", "beta"}};
+    for (Item& item : a.items) {
+        item.zip64Local = true;
+        item.zip64Central = kZip64Uncompressed | kZip64Compressed | kZip64Offset;
+    }
+    return a;
+}
+
 std::vector<std::string> RealArchives()
 {
     std::string text;
@@ -149,7 +162,7 @@ std::vector<std::string> RealArchives()
     handMade.comment = "a comment";
     handMade.items = {{"a.txt", "alpha"}, {"b/c.txt", "gamma"}};
     handMade.items[1].localExtra = "UT" + Le16Bytes(5) + "\x01" + Le32Bytes(1234567890);
-    return {plain, encrypted, Build(handMade)};
+    return {plain, encrypted, Build(handMade), Build(Zip64Archive())};
 }
 
 TEST(ZipBadInput, TruncatedArchives)
@@ -269,6 +282,95 @@ TEST(ZipBadInput, DataShorterThanItsDeclaredSize)
         HANDLE out = CreateFileW((dir / L"h.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         EXPECT_EQ(ZS_BAD_ARCHIVE, UnzipItemHandle(reader.h(), 0, out)) << c.label;
         CloseHandle(out);
+    }
+}
+
+std::string Patched(std::string bytes, size_t at, const std::string& value) { return bytes.replace(at, value.size(), value); }
+
+// End records where they are hard to find, and ZIP64 records and blocks that lie: each opens
+// with the items it really has, or fails with a clear code, reading nothing outside the input.
+TEST(ZipBadInput, DamagedStructures)
+{
+    std::string good = Build(Zip64Archive());
+    size_t end = good.size() - 22, locator = end - 20, record = locator - 56;
+    size_t central = good.find("PK\x01\x02"), centralBlock = central + 46 + 5, localBlock = 30 + 5;
+    // The same with 8 bytes of extensible data in its ZIP64 end record: the record then lies
+    // only where the locator says.
+    std::string extended = Patched(good, record + 4, Le64Bytes(52));
+    extended.insert(locator, 8, 'x');
+    extended = Patched(extended, locator + 8 + 8, Le64Bytes(record));
+    Archive commented;
+    commented.comment = std::string(65518, 'c');    // the end record starts 65,540 bytes before the end
+    Archive longest;
+    longest.comment = std::string(65535, 'c');
+    longest.items = {{"a.txt", "alpha"}};
+    struct Case {
+        const char* label;
+        std::string bytes;
+        ZIPSTATUS open;
+        int items;              // when it opens
+        ZIPSTATUS describe;     // item 0, when there is one
+    } cases[] = {
+        {"comment of 65,518 bytes", Build(commented), ZS_OK, 0, ZS_OK},
+        {"comment of 65,535 bytes", Build(longest), ZS_OK, 1, ZS_OK},
+        {"sound ZIP64 archive", good, ZS_OK, 2, ZS_OK},
+        {"locator points past the end", Patched(good, locator + 8, Le64Bytes(1ull << 40)), ZS_OK, 2, ZS_OK},
+        {"locator points at itself", Patched(good, locator + 8, Le64Bytes(locator)), ZS_OK, 2, ZS_OK},
+        {"locator points at 2^64 - 1", Patched(good, locator + 8, Le64Bytes(~0ull)), ZS_OK, 2, ZS_OK},
+        {"extensible data, locator right", extended, ZS_OK, 2, ZS_OK},
+        {"extensible data, locator points at 0", Patched(extended, locator + 8 + 8, Le64Bytes(0)), ZS_BAD_ARCHIVE, 0, 0},
+        {"extensible data, locator points past the end", Patched(extended, locator + 8 + 8, Le64Bytes(1ull << 62)),
+         ZS_BAD_ARCHIVE, 0, 0},
+        {"locator on disk 1", Patched(good, locator + 4, Le32Bytes(1)), ZS_BAD_ARCHIVE, 0, 0},
+        {"locator counts 2 disks", Patched(good, locator + 16, Le32Bytes(2)), ZS_BAD_ARCHIVE, 0, 0},
+        {"locator signature broken", Patched(good, locator, "PK\x06\x08"), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 record signature broken", Patched(good, record, "PK\x06\x05"), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 record size 10", Patched(good, record + 4, Le64Bytes(10)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 record size 2^62", Patched(good, record + 4, Le64Bytes(1ull << 62)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 record on disk 1", Patched(good, record + 16, Le32Bytes(1)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 counts differ", Patched(good, record + 24, Le64Bytes(3)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 count past the directory", Patched(Patched(good, record + 24, Le64Bytes(4)), record + 32, Le64Bytes(4)),
+         ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 count past 2^31",
+         Patched(Patched(good, record + 24, Le64Bytes(1ull << 31)), record + 32, Le64Bytes(1ull << 31)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 count lower than the records",
+         Patched(Patched(good, record + 24, Le64Bytes(1)), record + 32, Le64Bytes(1)), ZS_OK, 1, ZS_OK},
+        {"ZIP64 directory size past the record", Patched(good, record + 40, Le64Bytes(1ull << 33)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 directory offset past the record", Patched(good, record + 48, Le64Bytes(1ull << 33)), ZS_BAD_ARCHIVE, 0, 0},
+        {"ZIP64 directory end past 2^64",
+         Patched(Patched(good, record + 40, Le64Bytes(~0ull - 8)), record + 48, Le64Bytes(64)), ZS_BAD_ARCHIVE, 0, 0},
+        {"central block shorter than its fields", Patched(good, centralBlock + 2, Le16Bytes(16)), ZS_OK, 2, ZS_BAD_ARCHIVE},
+        {"central block longer than the extra field", Patched(good, centralBlock + 2, Le16Bytes(40)), ZS_OK, 2,
+         ZS_BAD_ARCHIVE},
+        {"central markers without a block", Patched(good, centralBlock, Le16Bytes(0x9999)), ZS_OK, 2, ZS_BAD_ARCHIVE},
+        {"local block shorter than its fields", Patched(good, localBlock + 2, Le16Bytes(8)), ZS_OK, 2, ZS_BAD_ARCHIVE},
+        {"local block size lies", Patched(good, localBlock + 4, Le64Bytes(6)), ZS_OK, 2, ZS_BAD_ARCHIVE},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        GuardedBlock block(c.bytes);
+        HZIP h = OpenZip(block.Data(), block.Size(), nullptr);
+        ZIPSTATUS opened = h != nullptr ? ZS_OK : ZS_BAD_ARCHIVE;
+        EXPECT_EQ(c.open, opened) << c.label;
+        if (h == nullptr) {
+            wchar_t message[64];
+            FormatZipMessageU(ZS_LAST, message, 64);
+            EXPECT_STREQ(L"Zipfile is corrupt or not a zipfile", message) << c.label;
+            continue;
+        }
+        ZIPENTRY entry;
+        EXPECT_EQ(c.items, (GetZipItem(h, -1, &entry), entry.index)) << c.label;
+        if (c.items > 0) {
+            EXPECT_EQ(c.describe, GetZipItem(h, 0, &entry)) << c.label;
+            ZIPSTATUS result;
+            std::string data = UnzipToString(h, 0, 3, &result);
+            if (c.describe == ZS_OK)
+                EXPECT_EQ("alpha", data) << c.label;
+            else
+                EXPECT_NE(ZS_OK, result) << c.label;
+        }
+        CloseZipU(h);
+        Exercise(c.bytes, {"alpha", "beta"}, dir / L"base", c.label);
     }
 }
 

@@ -17,14 +17,6 @@ using testing_support::WriteBytes;
 
 namespace {
 
-std::string Pattern(size_t n)
-{
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i)
-        s[i] = static_cast<char>('a' + (i * 7 + i / 13) % 26);
-    return s;
-}
-
 void Blank(std::string& bytes, size_t at, size_t n) { bytes.replace(at, n, std::string(n, '\0')); }
 
 // Blanks the times of an extra field's extended-timestamp block (all that follows its flags).
@@ -60,30 +52,6 @@ std::string WithoutVaryingBytes(std::string bytes)
     }
     return bytes;
 }
-
-// A pipe whose other end is drained by a thread into a string.
-struct Drain {
-    HANDLE read = nullptr, write = nullptr;
-    std::string bytes;
-    std::thread pump;
-    Drain()
-    {
-        CreatePipe(&read, &write, nullptr, 0);
-        pump = std::thread([this] {
-            char buffer[4096];
-            DWORD got;
-            while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0)
-                bytes.append(buffer, got);
-        });
-    }
-    std::string Finish()
-    {
-        CloseHandle(write);
-        pump.join();
-        CloseHandle(read);
-        return bytes;
-    }
-};
 
 // Adds `data` from a pipe that cannot seek, announcing its length.
 ZIPSTATUS AddFromPipe(HZIP h, const wchar_t* name, const std::string& data)

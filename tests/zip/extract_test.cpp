@@ -12,14 +12,6 @@ using testing_support::TempDir;
 
 namespace {
 
-std::string Pattern(size_t n)
-{
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i)
-        s[i] = static_cast<char>('a' + (i * 7 + i / 13) % 26);
-    return s;
-}
-
 char* Text(const char* s) { return const_cast<char*>(s); }
 
 TEST(ZipExtract, MemoryPiecesEndWithOkThenRestart)

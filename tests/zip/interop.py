@@ -3,6 +3,7 @@
 zipfile; archives written by Info-ZIP zip, 7-Zip and Python are listed and extracted by the DLL
 (through zip_tool.exe under Wine). Prints one line per check and exits 1 when any fails."""
 import argparse
+import io
 import os
 import random
 import shutil
@@ -15,6 +16,9 @@ import zipfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import check, failures, win  # noqa: E402
+
+# More items than the classic end record can count.
+MANY_ITEMS = 70000
 
 
 class Tool:
@@ -74,7 +78,7 @@ def dll_writes(tool, work, src, files):
         for password in (None, "s3cret"):
             label = "dll %s%s" % (output, " +password" if password else "")
             archive = os.path.join(work, "dll_%s_%s.zip" % (output, "pw" if password else "plain"))
-            args = ["create", win(archive), win(manifest_path), output] + ([password] if password else [])
+            args = ["create", win(archive), win(manifest_path), output] + (["-p", password] if password else [])
             rc, out = tool.run(*args)
             if not check(rc == 0, "%s: created (%s)" % (label, out.strip())):
                 continue
@@ -109,8 +113,33 @@ def dll_writes(tool, work, src, files):
 
 # ---- archives the peers write, read by the DLL -------------------------------------------------
 
+def python_archive(path, src, force_zip64=False, stream=False):
+    """Every file of src deflated by Python's zipfile; with stream, written to an output that
+    cannot seek (data descriptors, 8-byte sizes in them for ZIP64 items)."""
+    class Unseekable(io.RawIOBase):
+        def __init__(self, out):
+            self.out = out
+
+        def writable(self):
+            return True
+
+        def write(self, data):
+            return self.out.write(data)
+
+    with open(path, "wb") as out:
+        with zipfile.ZipFile(Unseekable(out) if stream else out, "w", zipfile.ZIP_DEFLATED) as z:
+            for root, _, names in os.walk(src):
+                for name in names:
+                    source = os.path.join(root, name)
+                    info = zipfile.ZipInfo.from_file(source, os.path.relpath(source, src))
+                    info.compress_type = zipfile.ZIP_DEFLATED
+                    with open(source, "rb") as f, z.open(info, "w", force_zip64=force_zip64) as item:
+                        item.write(f.read())
+
+
 def peer_archives(work, src):
-    """(label, archive, password, expected name -> bytes) of archives made by the other tools."""
+    """(label, archive, password, every) of archives made by the other tools; the DLL extracts
+    every `every`-th item of each (and the last)."""
     made = []
 
     def infozip(label, args, password=None, cwd=src, archive=None):
@@ -118,18 +147,29 @@ def peer_archives(work, src):
         if os.path.exists(archive):
             os.remove(archive)
         subprocess.run(["zip", "-q", "-r"] + args + [archive, "."], cwd=cwd, check=True)
-        made.append((label, archive, password))
+        made.append((label, archive, password, 1))
         return archive
+
+    def streamed(label, command, stdin=None):
+        archive = os.path.join(work, "peer_%s.zip" % label)
+        with open(archive, "wb") as out:
+            zipper = subprocess.Popen(command, cwd=src, stdin=stdin, stdout=subprocess.PIPE)
+            shutil.copyfileobj(zipper.stdout, out)
+            zipper.wait()
+        made.append((label, archive, None, 1))
 
     infozip("infozip-stored", ["-0"])
     infozip("infozip-deflated", ["-9"])
     infozip("infozip-encrypted", ["-P", "pa55"], password="pa55")
-    streamed = os.path.join(work, "peer_infozip-streamed.zip")
-    with open(streamed, "wb") as out:
-        zipper = subprocess.Popen(["zip", "-q", "-r", "-", "."], cwd=src, stdout=subprocess.PIPE)
-        shutil.copyfileobj(zipper.stdout, out)
-        zipper.wait()
-    made.append(("infozip-streamed", streamed, None))
+    infozip("infozip-zip64", ["-fz"])
+    streamed("infozip-streamed", ["zip", "-q", "-r", "-", "."])
+    # Input from a pipe: its size unknown, Info-ZIP gives the item ZIP64 sizes; written to a
+    # pipe too, the data descriptor holds 8-byte sizes.
+    with open(os.path.join(src, "text.txt"), "rb") as text:
+        subprocess.run(["zip", "-q", os.path.join(work, "peer_infozip-stdin.zip"), "-"], stdin=text, check=True)
+    made.append(("infozip-stdin", os.path.join(work, "peer_infozip-stdin.zip"), None, 1))
+    with open(os.path.join(src, "text.txt"), "rb") as text:
+        streamed("infozip-stdin-streamed", ["zip", "-q", "-", "-"], stdin=text)
     commented = infozip("infozip-comment", [])
     subprocess.run(["zip", "-q", "-z", commented], input=b"x" * 2000 + b"\n.\n", check=True)
     for fixed in (False, True):
@@ -141,12 +181,12 @@ def peer_archives(work, src):
                 out.write(body.read())
         if fixed:
             subprocess.run(["zip", "-q", "-A", archive], check=True)
-        made.append((label, archive, None))
+        made.append((label, archive, None, 1))
     seven = os.path.join(work, "peer_7zip-zipcrypto.zip")
     if os.path.exists(seven):
         os.remove(seven)
     subprocess.run(["7zz", "a", "-tzip", "-mem=ZipCrypto", "-pzz7", seven, "."], cwd=src, capture_output=True, check=True)
-    made.append(("7zip-zipcrypto", seven, "zz7"))
+    made.append(("7zip-zipcrypto", seven, "zz7", 1))
     py = os.path.join(work, "peer_python.zip")
     with zipfile.ZipFile(py, "w", zipfile.ZIP_DEFLATED) as z:
         for root, _, names in os.walk(src):
@@ -163,16 +203,26 @@ def peer_archives(work, src):
         data = f.read()
     with open(py, "wb") as f:
         f.write(data.replace(b"cafX.txt", b"caf\x82.txt"))     # 0x82 is "é" in code page 437
-    made.append(("python", py, None))
+    made.append(("python", py, None, 1))
+    for stream in (False, True):
+        label = "python-zip64%s" % ("-streamed" if stream else "")
+        python_archive(os.path.join(work, "peer_%s.zip" % label), src, force_zip64=True, stream=stream)
+        made.append((label, os.path.join(work, "peer_%s.zip" % label), None, 1))
+    many = os.path.join(work, "peer_python-many.zip")
+    with zipfile.ZipFile(many, "w") as z:
+        for i in range(MANY_ITEMS):
+            z.writestr("many/%05d.txt" % i, b"%d" % i)
+    made.append(("python-many", many, None, 4999))
     return made
 
 
 def dll_reads(tool, work, src):
     os.chmod(os.path.join(src, "inner.zip"), 0o444)
-    for label, archive, password in peer_archives(work, src):
-        pw = [password] if password else []
+    for label, archive, password, every in peer_archives(work, src):
+        pw = ["-p", password] if password else []
         with zipfile.ZipFile(archive) as z:
             infos = {i.filename: i for i in z.infolist()}
+            order = [i.filename for i in z.infolist()]
             contents = {i.filename: z.read(i, pwd=password.encode() if password else None)
                         for i in z.infolist() if not i.is_dir()}
         for how in ("file", "handle", "memory"):
@@ -181,37 +231,46 @@ def dll_reads(tool, work, src):
             if not check(rc == 0 and lines and lines[0] == "items %d" % len(infos),
                          "%s: listed through %s (%s)" % (label, how, lines[:1])):
                 continue
-            listed = {}
+            listed, bad = {}, []
             for line in lines[1:]:
-                index, attributes, mtime, compressed, size, found, name = line.split("\t")
+                index, attributes, mtime, compressed, size, narrow, found, name = line.split("\t")
                 listed[name] = (int(attributes, 16), int(mtime), int(compressed), int(size))
+                if int(narrow) != min(int(size), 0xFFFFFFFF):
+                    bad.append("32-bit size of %s" % name)
                 # Names are found by their stored bytes: a code page 437 name is not its UTF-8 form.
-                check(int(found) == (-1 if name == "caf\u00e9.txt" else int(index)),
-                      "%s/%s: %s found at %s" % (label, how, name, found))
+                if found != "-" and int(found) != (-1 if name == "caf\u00e9.txt" else int(index)):
+                    bad.append("%s found at %s" % (name, found))
             names = sorted(n.replace("\\", "/") for n in listed)
-            check(names == sorted(infos), "%s/%s: names %s" % (label, how, names))
+            check(names == sorted(infos), "%s/%s: names %s" % (label, how, names[:20]))
             for name, info in infos.items():
                 if name not in listed:
                     continue
                 attributes, mtime, compressed, size = listed[name]
-                check(size == info.file_size and compressed == info.compress_size,
-                      "%s/%s: sizes of %s" % (label, how, name))
-                check(bool(attributes & 0x10) == info.is_dir(), "%s/%s: folder bit of %s" % (label, how, name))
+                if size != info.file_size or compressed != info.compress_size:
+                    bad.append("sizes of %s" % name)
+                if bool(attributes & 0x10) != info.is_dir():
+                    bad.append("folder bit of %s" % name)
                 source = os.path.join(src, name)
-                if not info.is_dir() and os.path.exists(source):
-                    check(abs(mtime - os.stat(source).st_mtime) <= 2, "%s/%s: time of %s" % (label, how, name))
-                if name == "inner.zip" and label.startswith("infozip"):
-                    check(attributes & 0x01, "%s/%s: read-only from the Unix mode" % (label, how))
+                if not info.is_dir() and os.path.exists(source) and abs(mtime - os.stat(source).st_mtime) > 2:
+                    bad.append("time of %s" % name)
+                if name == "inner.zip" and label.startswith("infozip") and not attributes & 0x01:
+                    bad.append("read-only from the Unix mode")
+            check(not bad, "%s/%s: sizes, attributes, times and finds of %d items %s" % (label, how, len(listed), bad[:10]))
+        taken = [name for i, name in enumerate(order) if i % every == 0 or i == len(order) - 1]
         for into in ("memory", "file", "handle"):
             dest = os.path.join(work, "out_%s_%s" % (label, into))
             shutil.rmtree(dest, ignore_errors=True)
             os.makedirs(dest)
-            rc, out = tool.run("extract", win(archive), win(dest), into, *(pw or ([""] if False else [])))
+            rc, out = tool.run("extract", win(archive), win(dest), into, "-e", str(every), *pw)
             check(rc == 0, "%s: extracted into %s (%s)" % (label, into, [l for l in out.splitlines() if "\t00000000\t" not in l]))
-            for name, data in contents.items():
-                path = os.path.join(dest, name)
-                got = open(path, "rb").read() if os.path.exists(path) else None
-                check(got == data, "%s/%s: bytes of %s" % (label, into, name))
+            wrong = []
+            for name in taken:
+                if name in contents:
+                    path = os.path.join(dest, name)
+                    if (open(path, "rb").read() if os.path.exists(path) else None) != contents[name]:
+                        wrong.append(name)
+            check(not wrong, "%s/%s: bytes of %d items %s" % (label, into, len(taken), wrong[:10]))
+            shutil.rmtree(dest, ignore_errors=True)
     os.chmod(os.path.join(src, "inner.zip"), 0o644)
 
 

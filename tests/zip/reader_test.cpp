@@ -112,6 +112,92 @@ TEST(ZipReader, OpensWithCommentPrefixAndThroughHandles)
     CloseHandle(write);
 }
 
+// The ZIP64 forms other tools write: an end record with its locator, and blocks in the local and
+// central extra fields that hold only the fields whose classic value is the marker.
+TEST(ZipReader, ReadsZip64Forms)
+{
+    auto make = [](const char* label, bool end, bool local, unsigned central, const char* prefix = "") {
+        Archive a = ThreeItems();
+        a.zip64End = end;
+        a.prefix = prefix;
+        for (Item& item : a.items) {
+            item.zip64Local = local;
+            item.zip64Central = central;
+            item.localExtra = "UT" + Le16Bytes(5) + "\x01" + Le32Bytes(1000000000);
+        }
+        return std::make_pair(std::string(label), Build(a));
+    };
+    std::pair<std::string, std::string> cases[] = {
+        make("end record", true, false, 0),
+        make("local block only, as for a source of unknown size", false, true, 0),
+        make("both sizes in both blocks", true, true, kZip64Uncompressed | kZip64Compressed),
+        make("uncompressed size only in the central block", true, true, kZip64Uncompressed),
+        make("offset in the central block", true, false, kZip64Offset),
+        make("everything, after a prefix", true, true, kZip64Uncompressed | kZip64Compressed | kZip64Offset,
+             "a stub that the offsets do not count"),
+    };
+    TempDir dir;
+    for (const auto& [label, bytes] : cases) {
+        WriteBytes(dir / L"z.zip", bytes);
+        HANDLE file = CreateFileW((dir / L"z.zip").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        HZIP opened[] = {OpenZip(const_cast<char*>(bytes.data()), static_cast<unsigned>(bytes.size()), nullptr),
+                         OpenZip((dir / L"z.zip").c_str(), nullptr), OpenZipHandle(file, nullptr)};
+        for (HZIP h : opened) {
+            ASSERT_NE(nullptr, h) << label;
+            ZIPENTRY64 all;
+            EXPECT_EQ(ZS_OK, GetZipItem64(h, -1, &all));
+            EXPECT_EQ(3, all.index) << label;
+            ZIPENTRY64 entry;
+            ASSERT_EQ(ZS_OK, GetZipItem64(h, 2, &entry)) << label;
+            EXPECT_STREQ(L"dir/b.txt", entry.name);
+            EXPECT_EQ(4u, entry.uncompressedSize) << label;
+            EXPECT_EQ(4u, entry.compressedSize) << label;
+            EXPECT_EQ(UnixTicks(1000000000), Ticks(entry.writeTime)) << label;
+            ZIPSTATUS result;
+            EXPECT_EQ("aaa", UnzipToString(h, 1, 2, &result)) << label;
+            EXPECT_EQ(ZS_OK, result) << label;
+            int index = -1;
+            EXPECT_EQ(ZS_OK, FindZipItem64(h, L"dir/b.txt", false, &index, &entry)) << label;
+            EXPECT_EQ(2, index);
+            EXPECT_EQ(4u, entry.uncompressedSize);
+            CloseZipU(h);
+        }
+        CloseHandle(file);
+    }
+}
+
+// Sizes past 32 bits (the data itself is not there): the 64-bit description tells them, the
+// classic one says 0xFFFFFFFF, as the format marks such a size.
+TEST(ZipReader, DescribesSizesPast32Bits)
+{
+    Archive a;
+    a.items = {{"huge.bin", ""}, {"edge.bin", ""}};
+    a.items[0].uncompressedSize = 5ull << 30;
+    a.items[0].compressedSize = (4ull << 30) + 7;
+    a.items[0].zip64Local = true;
+    a.items[0].zip64Central = kZip64Uncompressed | kZip64Compressed;
+    a.items[1].uncompressedSize = 0xFFFFFFFE;
+    a.items[1].compressedSize = 0xFFFFFFFE;
+    Reader reader(Build(a));
+    ZIPENTRY64 wide;
+    ASSERT_EQ(ZS_OK, GetZipItem64(reader.h(), 0, &wide));
+    EXPECT_EQ(5ull << 30, wide.uncompressedSize);
+    EXPECT_EQ((4ull << 30) + 7, wide.compressedSize);
+    ZIPENTRY narrow = reader.Entry(0);
+    EXPECT_STREQ(L"huge.bin", narrow.name);
+    EXPECT_EQ(0xFFFFFFFFu, narrow.uncompressedSize);
+    EXPECT_EQ(0xFFFFFFFFu, narrow.compressedSize);
+    EXPECT_EQ(0xFFFFFFFEu, reader.Entry(1).uncompressedSize);
+    int index;
+    EXPECT_EQ(ZS_OK, FindZipItem(reader.h(), L"huge.bin", false, &index, &narrow));
+    EXPECT_EQ(0xFFFFFFFFu, narrow.uncompressedSize);
+    EXPECT_EQ(ZS_OK, FindZipItem64(reader.h(), L"huge.bin", false, &index, &wide));
+    EXPECT_EQ(5ull << 30, wide.uncompressedSize);
+    EXPECT_EQ(ZS_NOT_FOUND, FindZipItem64(reader.h(), L"none", false, &index, &wide));
+    EXPECT_EQ(-1, wide.index);
+}
+
+// Data that exists but is no readable archive is told apart from a file that cannot be opened.
 TEST(ZipReader, RefusesDataWithoutUsableEndRecord)
 {
     std::string good = Build(ThreeItems());
@@ -132,13 +218,27 @@ TEST(ZipReader, RefusesDataWithoutUsableEndRecord)
         {"counts differ", countsDiffer},
         {"directory past the end", directoryPastEnd},
     };
+    TempDir dir;
     for (auto& c : cases) {
-        HZIP h = OpenZip(c.bytes.empty() ? nullptr : &c.bytes[0], static_cast<unsigned>(c.bytes.size()), nullptr);
-        EXPECT_EQ(nullptr, h) << c.label;
+        EXPECT_EQ(nullptr, OpenZip(c.bytes.empty() ? nullptr : &c.bytes[0], static_cast<unsigned>(c.bytes.size()), nullptr))
+            << c.label;
         wchar_t message[64];
         FormatZipMessageU(ZS_LAST, message, 64);
-        EXPECT_STREQ(L"Couldn't create/open file", message) << c.label;
+        EXPECT_STREQ(L"Zipfile is corrupt or not a zipfile", message) << c.label;
+        WriteBytes(dir / L"bad.zip", c.bytes);
+        EXPECT_EQ(nullptr, OpenZip((dir / L"bad.zip").c_str(), nullptr)) << c.label;
+        FormatZipMessageU(ZS_LAST, message, 64);
+        EXPECT_STREQ(L"Zipfile is corrupt or not a zipfile", message) << c.label << " by name";
+        HANDLE file = CreateFileW((dir / L"bad.zip").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(nullptr, OpenZipHandle(file, nullptr)) << c.label;
+        FormatZipMessageU(ZS_LAST, message, 64);
+        EXPECT_STREQ(L"Zipfile is corrupt or not a zipfile", message) << c.label << " through a handle";
+        CloseHandle(file);
     }
+    EXPECT_EQ(nullptr, OpenZip((dir / L"missing.zip").c_str(), nullptr));
+    wchar_t message[64];
+    FormatZipMessageU(ZS_LAST, message, 64);
+    EXPECT_STREQ(L"Couldn't create/open file", message);
 }
 
 TEST(ZipReader, CleansStoredNames)

@@ -137,30 +137,6 @@ TEST(ZipWriter, NonAsciiNamesAreFlaggedUtf8)
     EXPECT_STREQ(L"\u00e9t\u00e9.txt", reader.Entry(1).name);
 }
 
-// A pipe whose other end is drained by a thread into a string.
-struct Drain {
-    HANDLE read = nullptr, write = nullptr;
-    std::string bytes;
-    std::thread pump;
-    Drain()
-    {
-        CreatePipe(&read, &write, nullptr, 0);
-        pump = std::thread([this] {
-            char buffer[4096];
-            DWORD got;
-            while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0)
-                bytes.append(buffer, got);
-        });
-    }
-    std::string Finish()
-    {
-        CloseHandle(write);
-        pump.join();
-        CloseHandle(read);
-        return bytes;
-    }
-};
-
 TEST(ZipWriter, UnseekableOutputWritesDescriptors)
 {
     Drain output;

@@ -21,31 +21,96 @@ uint16_t Le16(const std::string& b, size_t at)
 
 uint32_t Le32(const std::string& b, size_t at) { return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16; }
 
+uint64_t Le64(const std::string& b, size_t at) { return Le32(b, at) | static_cast<uint64_t>(Le32(b, at + 4)) << 32; }
+
 std::string Le16Bytes(uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
 std::string Le32Bytes(uint32_t v) { return Le16Bytes(v) + Le16Bytes(v >> 16); }
+std::string Le64Bytes(uint64_t v) { return Le32Bytes(static_cast<uint32_t>(v)) + Le32Bytes(static_cast<uint32_t>(v >> 32)); }
+
+namespace {
+
+const uint32_t kMarker = 0xFFFFFFFF;
+
+std::string Zip64Block(const std::string& values) { return Le16Bytes(1) + Le16Bytes(static_cast<uint32_t>(values.size())) + values; }
+
+} // namespace
 
 std::string Build(const Archive& archive)
 {
     std::string body, directory;
     for (const Item& item : archive.items) {
         uint32_t crc = item.crc >= 0 ? static_cast<uint32_t>(item.crc) : Crc32(item.data);
-        uint32_t size = item.uncompressedSize >= 0 ? static_cast<uint32_t>(item.uncompressedSize)
-                                                   : static_cast<uint32_t>(item.data.size());
-        uint32_t offset = static_cast<uint32_t>(body.size());
-        std::string common = Le16Bytes(item.flags) + Le16Bytes(item.method) + Le32Bytes(item.dosStamp) + Le32Bytes(crc) +
-                             Le32Bytes(static_cast<uint32_t>(item.data.size())) + Le32Bytes(size) +
-                             Le16Bytes(static_cast<uint32_t>(item.name.size()));
-        body += "PK\x03\x04" + Le16Bytes(20) + common + Le16Bytes(static_cast<uint32_t>(item.localExtra.size())) +
-                item.name + item.localExtra + item.data;
-        directory += "PK\x01\x02" + Le16Bytes(item.versionMadeBy) + Le16Bytes(20) + common +
-                     Le16Bytes(static_cast<uint32_t>(item.centralExtra.size())) + Le16Bytes(0) + Le16Bytes(0) +
-                     Le16Bytes(0) + Le32Bytes(item.external) + Le32Bytes(offset) + item.name + item.centralExtra;
+        uint64_t size = item.uncompressedSize >= 0 ? static_cast<uint64_t>(item.uncompressedSize) : item.data.size();
+        uint64_t compressed = item.compressedSize >= 0 ? static_cast<uint64_t>(item.compressedSize) : item.data.size();
+        uint64_t offset = body.size();
+        std::string head = Le16Bytes(item.flags) + Le16Bytes(item.method) + Le32Bytes(item.dosStamp) + Le32Bytes(crc);
+        std::string name = Le16Bytes(static_cast<uint32_t>(item.name.size()));
+        std::string localExtra = item.localExtra, localSizes = Le32Bytes(static_cast<uint32_t>(compressed)) +
+                                                               Le32Bytes(static_cast<uint32_t>(size));
+        if (item.zip64Local) {
+            localExtra = Zip64Block(Le64Bytes(size) + Le64Bytes(compressed)) + localExtra;
+            localSizes = Le32Bytes(kMarker) + Le32Bytes(kMarker);
+        }
+        std::string wide;   // the central ZIP64 block's values, in the block's order
+        auto central = [&](unsigned field, uint64_t value) {
+            if ((item.zip64Central & field) == 0)
+                return Le32Bytes(static_cast<uint32_t>(value));
+            wide += Le64Bytes(value);
+            return Le32Bytes(kMarker);
+        };
+        std::string centralUncompressed = central(kZip64Uncompressed, size);
+        std::string centralCompressed = central(kZip64Compressed, compressed);
+        std::string centralOffset = central(kZip64Offset, offset);
+        std::string centralExtra = (wide.empty() ? "" : Zip64Block(wide)) + item.centralExtra;
+        body += "PK\x03\x04" + Le16Bytes(item.zip64Local ? 45 : 20) + head + localSizes + name +
+                Le16Bytes(static_cast<uint32_t>(localExtra.size())) + item.name + localExtra + item.data;
+        directory += "PK\x01\x02" + Le16Bytes(item.versionMadeBy) + Le16Bytes(wide.empty() ? 20 : 45) + head +
+                     centralCompressed + centralUncompressed + name + Le16Bytes(static_cast<uint32_t>(centralExtra.size())) + Le16Bytes(0) +
+                     Le16Bytes(0) + Le16Bytes(0) + Le32Bytes(item.external) + centralOffset + item.name + centralExtra;
     }
-    uint32_t count = static_cast<uint32_t>(archive.items.size());
-    std::string end = "PK\x05\x06" + Le16Bytes(0) + Le16Bytes(0) + Le16Bytes(count) + Le16Bytes(count) +
-                      Le32Bytes(static_cast<uint32_t>(directory.size())) + Le32Bytes(static_cast<uint32_t>(body.size())) +
+    uint64_t count = archive.items.size();
+    std::string zip64;
+    if (archive.zip64End) {
+        uint64_t recordOffset = body.size() + directory.size();
+        zip64 = "PK\x06\x06" + Le64Bytes(44) + Le16Bytes(0x032D) + Le16Bytes(45) + Le32Bytes(0) + Le32Bytes(0) +
+                Le64Bytes(count) + Le64Bytes(count) + Le64Bytes(directory.size()) + Le64Bytes(body.size()) +
+                "PK\x06\x07" + Le32Bytes(0) + Le64Bytes(recordOffset) + Le32Bytes(1);
+    }
+    auto classic = [&](uint64_t value, uint32_t marker) {
+        return archive.zip64End ? marker : static_cast<uint32_t>(value);
+    };
+    std::string end = "PK\x05\x06" + Le16Bytes(0) + Le16Bytes(0) + Le16Bytes(classic(count, 0xFFFF)) +
+                      Le16Bytes(classic(count, 0xFFFF)) + Le32Bytes(classic(directory.size(), kMarker)) +
+                      Le32Bytes(classic(body.size(), kMarker)) +
                       Le16Bytes(static_cast<uint32_t>(archive.comment.size())) + archive.comment;
-    return archive.prefix + body + directory + end;
+    return archive.prefix + body + directory + zip64 + end;
+}
+
+std::string Pattern(size_t n)
+{
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>('a' + (i * 7 + i / 13) % 26);
+    return s;
+}
+
+Drain::Drain()
+{
+    CreatePipe(&read, &write, nullptr, 0);
+    pump = std::thread([this] {
+        char buffer[4096];
+        DWORD got;
+        while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0)
+            bytes.append(buffer, got);
+    });
+}
+
+std::string Drain::Finish()
+{
+    CloseHandle(write);
+    pump.join();
+    CloseHandle(read);
+    return bytes;
 }
 
 std::string WriteMemoryArchive(const std::function<void(HZIP)>& add, const char* password)

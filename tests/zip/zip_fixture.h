@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zip_fixture {
@@ -16,8 +17,13 @@ namespace zip_fixture {
 uint32_t Crc32(const std::string& data);
 uint16_t Le16(const std::string& bytes, size_t at);
 uint32_t Le32(const std::string& bytes, size_t at);
+uint64_t Le64(const std::string& bytes, size_t at);
 std::string Le16Bytes(uint32_t v);
 std::string Le32Bytes(uint32_t v);
+std::string Le64Bytes(uint64_t v);
+
+// Fields of a central record that an item moves into its ZIP64 block.
+constexpr unsigned kZip64Uncompressed = 1, kZip64Compressed = 2, kZip64Offset = 4;
 
 // One item of a hand-made archive; the data is written as it is (method 0 unless said).
 struct Item {
@@ -35,15 +41,31 @@ struct Item {
     std::string centralExtra;
     int64_t crc = -1;                       // -1: the real CRC-32 of data
     int64_t uncompressedSize = -1;          // -1: data's length
+    int64_t compressedSize = -1;            // -1: data's length
+    bool zip64Local = false;                // both sizes in a local ZIP64 block, markers in the header
+    unsigned zip64Central = 0;              // kZip64... fields moved into a central ZIP64 block
 };
 
 struct Archive {
     std::vector<Item> items;
     std::string prefix;                     // bytes in front, offsets counted without them
     std::string comment;
+    bool zip64End = false;                  // a ZIP64 end record and locator, markers in the end record
 };
 
 std::string Build(const Archive& archive);
+
+// Letters in a pattern that deflates somewhat, never a run.
+std::string Pattern(size_t n);
+
+// A pipe whose other end is drained by a thread into a string: an output that cannot seek.
+struct Drain {
+    HANDLE read = nullptr, write = nullptr;
+    std::string bytes;
+    std::thread pump;
+    Drain();
+    std::string Finish();   // closes the writing end and returns all that came through
+};
 
 // An archive written into memory by the library: `add` makes the additions.
 std::string WriteMemoryArchive(const std::function<void(HZIP)>& add, const char* password = nullptr);

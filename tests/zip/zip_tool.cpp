@@ -1,17 +1,19 @@
 // zip_tool.cpp -- a command-line host of the archive functions for the interoperability script:
 // it writes archives from a manifest, and lists and extracts archives made by other tools.
-//   zip_tool create ARCHIVE MANIFEST OUTPUT [PASSWORD]     OUTPUT: file, handle, offset, pipe, memory
-//   zip_tool list ARCHIVE OPEN [PASSWORD]                  OPEN: file, handle, memory
-//   zip_tool extract ARCHIVE FOLDER INTO [PASSWORD]        INTO: memory, file, handle
+//   zip_tool create ARCHIVE MANIFEST OUTPUT [-p PASSWORD]          OUTPUT: file, handle, offset, pipe, memory
+//   zip_tool list ARCHIVE OPEN [-p PASSWORD]                       OPEN: file, handle, memory, mapped
+//   zip_tool extract ARCHIVE FOLDER INTO [-p PASSWORD] [-o OPEN] [-e EVERY]   INTO: memory, file, handle
 // A manifest line is KIND <tab> ITEM NAME <tab> SOURCE PATH in UTF-8, KIND one of file, handle,
 // pipe (a source that cannot seek, its length announced), stream (the same, unannounced),
-// memory, folder. Listings go to standard output in UTF-8.
+// memory, folder. "mapped" opens a file mapping of the archive as a memory archive of any size.
+// Listings go to standard output in UTF-8; extract -e N takes every N-th item and the last.
 #include <loomkit/zip.h>
 
 #include <windows.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,13 +47,28 @@ std::string ReadAll(const std::wstring& path)
     return out.str();
 }
 
+HANDLE OpenForReading(const std::wstring& path)
+{
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+HANDLE CreateForWriting(const std::wstring& path)
+{
+    return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool WriteAll(HANDLE file, const void* data, size_t n)
+{
+    DWORD written = 0;
+    return WriteFile(file, data, static_cast<DWORD>(n), &written, nullptr) && written == n;
+}
+
 bool WriteAll(const std::wstring& path, const void* data, size_t n)
 {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateForWriting(path);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, data, static_cast<DWORD>(n), &written, nullptr) && written == n;
+    bool ok = WriteAll(file, data, n);
     CloseHandle(file);
     return ok;
 }
@@ -71,11 +88,89 @@ int Fail(const char* what, ZIPSTATUS code)
     return 1;
 }
 
-// A pipe fed from a file by a thread: a source or an output that cannot seek.
+// Copies a file into a pipe from a thread, piece by piece: a source that cannot seek.
 struct PipeFeed {
     HANDLE read = nullptr, write = nullptr;
+    unsigned long long size = 0;
     std::thread pump;
+
+    explicit PipeFeed(const std::wstring& source)
+    {
+        CreatePipe(&read, &write, nullptr, 1 << 20);
+        HANDLE file = OpenForReading(source);
+        LARGE_INTEGER length = {};
+        GetFileSizeEx(file, &length);
+        size = static_cast<unsigned long long>(length.QuadPart);
+        pump = std::thread([this, file] {
+            std::vector<char> buffer(1 << 20);
+            DWORD got;
+            while (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0 &&
+                   WriteAll(write, buffer.data(), got)) {
+            }
+            CloseHandle(file);
+            CloseHandle(write);
+        });
+    }
+    ~PipeFeed()
+    {
+        CloseHandle(read);      // a pump still writing then fails and ends
+        pump.join();
+    }
 };
+
+struct Options {
+    std::vector<std::wstring> words;
+    std::string password;
+    bool hasPassword = false;
+    std::string open = "file";
+    int every = 1;
+    const char* Password() const { return hasPassword ? password.c_str() : nullptr; }
+};
+
+Options Parse(int argc, wchar_t** argv)
+{
+    Options o;
+    for (int i = 2; i < argc; ++i) {
+        std::wstring arg = argv[i];
+        if (arg == L"-p" && i + 1 < argc) {
+            o.password = Utf8(argv[++i]);
+            o.hasPassword = true;
+        } else if (arg == L"-o" && i + 1 < argc) {
+            o.open = Utf8(argv[++i]);
+        } else if (arg == L"-e" && i + 1 < argc) {
+            o.every = std::max(1, _wtoi(argv[++i]));
+        } else {
+            o.words.push_back(arg);
+        }
+    }
+    return o;
+}
+
+ZIPSTATUS AddItem(HZIP zip, const std::string& kind, const std::wstring& name, const std::wstring& source,
+                  std::map<std::wstring, std::string>& memorySources)
+{
+    if (kind == "file")
+        return ZipAdd(zip, name.c_str(), source.c_str());
+    if (kind == "folder")
+        return ZipAddFolder(zip, name.c_str());
+    if (kind == "memory") {
+        // Read once: a manifest of many items may name one source many times.
+        auto found = memorySources.find(source);
+        if (found == memorySources.end())
+            found = memorySources.emplace(source, ReadAll(source)).first;
+        std::string& bytes = found->second;
+        return ZipAdd(zip, name.c_str(), &bytes[0], static_cast<unsigned>(bytes.size()));
+    }
+    if (kind == "handle") {
+        HANDLE in = OpenForReading(source);
+        ZIPSTATUS result = ZipAddHandle(zip, name.c_str(), in);
+        CloseHandle(in);
+        return result;
+    }
+    // "pipe" announces the length; "stream" leaves the size unknown until the end.
+    PipeFeed feed(source);
+    return ZipAddHandle(zip, name.c_str(), feed.read, kind == "pipe" ? static_cast<unsigned>(feed.size) : 0);
+}
 
 int Create(const std::wstring& archive, const std::wstring& manifest, const std::string& output, const char* password)
 {
@@ -92,18 +187,17 @@ int Create(const std::wstring& archive, const std::wstring& manifest, const std:
         if (output == "offset") {
             // A 1000-byte stub in front of the archive, as in a self-extractor.
             std::string stub(1000, 'S');
-            DWORD written;
-            WriteFile(file, stub.data(), 1000, &written, nullptr);
+            WriteAll(file, stub.data(), stub.size());
         }
         zip = CreateZipHandle(file, password);
     } else if (output == "pipe") {
-        file = CreateFileW(archive.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        CreatePipe(&pipeRead, &pipeWrite, nullptr, 0);
+        file = CreateForWriting(archive);
+        CreatePipe(&pipeRead, &pipeWrite, nullptr, 1 << 20);
         drain = std::thread([pipeRead, file] {
-            char buffer[65536];
-            DWORD got, written;
-            while (ReadFile(pipeRead, buffer, sizeof buffer, &got, nullptr) && got > 0)
-                WriteFile(file, buffer, got, &written, nullptr);
+            std::vector<char> buffer(1 << 20);
+            DWORD got;
+            while (ReadFile(pipeRead, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0)
+                WriteAll(file, buffer.data(), got);
         });
         zip = CreateZipHandle(pipeWrite, password);
     }
@@ -111,6 +205,7 @@ int Create(const std::wstring& archive, const std::wstring& manifest, const std:
         return Fail("create", ZS_LAST);
 
     std::istringstream lines(ReadAll(manifest));
+    std::map<std::wstring, std::string> memorySources;
     std::string line;
     int failures = 0;
     while (std::getline(lines, line)) {
@@ -120,33 +215,7 @@ int Create(const std::wstring& archive, const std::wstring& manifest, const std:
         std::string kind = line.substr(0, tab1);
         std::wstring name = Wide(line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1));
         std::wstring source = tab2 == std::string::npos ? L"" : Wide(line.substr(tab2 + 1));
-        ZIPSTATUS result;
-        if (kind == "file") {
-            result = ZipAdd(zip, name.c_str(), source.c_str());
-        } else if (kind == "folder") {
-            result = ZipAddFolder(zip, name.c_str());
-        } else if (kind == "memory") {
-            std::string bytes = ReadAll(source);
-            result = ZipAdd(zip, name.c_str(), &bytes[0], static_cast<unsigned>(bytes.size()));
-        } else if (kind == "handle") {
-            HANDLE in = CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-            result = ZipAddHandle(zip, name.c_str(), in);
-            CloseHandle(in);
-        } else {
-            PipeFeed feed;
-            CreatePipe(&feed.read, &feed.write, nullptr, 0);
-            std::string bytes = ReadAll(source);
-            feed.pump = std::thread([&feed, &bytes] {
-                DWORD written;
-                WriteFile(feed.write, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-                CloseHandle(feed.write);
-            });
-            // "pipe" announces the length; "stream" leaves the size unknown until the end.
-            unsigned announced = kind == "pipe" ? static_cast<unsigned>(bytes.size()) : 0;
-            result = ZipAddHandle(zip, name.c_str(), feed.read, announced);
-            feed.pump.join();
-            CloseHandle(feed.read);
-        }
+        ZIPSTATUS result = AddItem(zip, kind, name, source, memorySources);
         if (result != ZS_OK)
             failures += Fail(Utf8(name).c_str(), result);
     }
@@ -176,11 +245,17 @@ long long UnixSeconds(const FILETIME& t) { return static_cast<long long>(Ticks(t
 struct OpenArchive {
     HZIP zip = nullptr;
     HANDLE file = INVALID_HANDLE_VALUE;
+    HANDLE mapping = nullptr;
+    void* view = nullptr;
     std::string bytes;
     ~OpenArchive()
     {
         if (zip != nullptr)
             CloseZipU(zip);
+        if (view != nullptr)
+            UnmapViewOfFile(view);
+        if (mapping != nullptr)
+            CloseHandle(mapping);
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);
     }
@@ -190,9 +265,17 @@ bool Open(OpenArchive& a, const std::wstring& archive, const std::string& how, c
 {
     if (how == "file") {
         a.zip = OpenZip(archive.c_str(), password);
-    } else if (how == "handle") {
-        a.file = CreateFileW(archive.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        a.zip = OpenZipHandle(a.file, password);
+    } else if (how == "handle" || how == "mapped") {
+        a.file = OpenForReading(archive);
+        if (how == "handle") {
+            a.zip = OpenZipHandle(a.file, password);
+        } else {
+            LARGE_INTEGER size = {};
+            GetFileSizeEx(a.file, &size);
+            a.mapping = CreateFileMappingW(a.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+            a.view = a.mapping != nullptr ? MapViewOfFile(a.mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
+            a.zip = OpenZip64(a.view, static_cast<unsigned long long>(size.QuadPart), password);
+        }
     } else {
         a.bytes = ReadAll(archive);
         a.zip = OpenZip(&a.bytes[0], static_cast<unsigned>(a.bytes.size()), password);
@@ -200,43 +283,71 @@ bool Open(OpenArchive& a, const std::wstring& archive, const std::string& how, c
     return a.zip != nullptr;
 }
 
-// One line per item: index, attributes, write time (Unix seconds), sizes, the index FindZipItem
-// gives for the described name, and the name.
+// One line per item: index, attributes, write time (Unix seconds), the 64-bit sizes, the
+// uncompressed size ZIPENTRY reports, the index FindZipItem gives for the described name ("-"
+// where it was not looked up: finding is a walk from the first item), and the name.
 int List(const std::wstring& archive, const std::string& how, const char* password)
 {
     OpenArchive a;
     if (!Open(a, archive, how, password))
         return Fail("open", ZS_LAST);
-    ZIPENTRY all;
-    GetZipItem(a.zip, -1, &all);
+    ZIPENTRY64 all;
+    GetZipItem64(a.zip, -1, &all);
     std::printf("items %d\n", all.index);
+    int findEvery = all.index > 2000 ? all.index / 7 : 1;
     for (int i = 0; i < all.index; ++i) {
-        ZIPENTRY entry;
-        ZIPSTATUS result = GetZipItem(a.zip, i, &entry);
+        ZIPENTRY64 entry;
+        ZIPSTATUS result = GetZipItem64(a.zip, i, &entry);
+        ZIPENTRY narrow;
+        if (result == ZS_OK)
+            result = GetZipItem(a.zip, i, &narrow);
         if (result != ZS_OK)
             return Fail("item", result);
-        int found = -2;
-        FindZipItem(a.zip, entry.name, false, &found, nullptr);
-        std::printf("%d\t%02lx\t%lld\t%lu\t%lu\t%d\t%s\n", entry.index, entry.attributes, UnixSeconds(entry.writeTime),
-                    entry.compressedSize, entry.uncompressedSize, found, Utf8(entry.name).c_str());
+        std::string found = "-";
+        if (i % findEvery == 0 || i == all.index - 1) {
+            int index = -2;
+            FindZipItem(a.zip, entry.name, false, &index, nullptr);
+            found = std::to_string(index);
+        }
+        std::printf("%d\t%02lx\t%lld\t%llu\t%llu\t%lu\t%s\t%s\n", entry.index, entry.attributes,
+                    UnixSeconds(entry.writeTime), entry.compressedSize, entry.uncompressedSize, narrow.uncompressedSize,
+                    found.c_str(), Utf8(entry.name).c_str());
     }
     return 0;
 }
 
-// Extracts every item under FOLDER by its described name; prints one status line per item.
-int Extract(const std::wstring& archive, const std::wstring& folder, const std::string& into, const char* password)
+// Delivers item `index` into memory in pieces and writes each piece to `out` as it comes.
+ZIPSTATUS UnzipThroughMemory(HZIP zip, int index, unsigned long long size, HANDLE out)
+{
+    std::vector<char> buffer(7000);     // an odd size, so that pieces end anywhere
+    unsigned long long delivered = 0;
+    ZIPSTATUS result;
+    do {
+        result = UnzipItem(zip, index, buffer.data(), static_cast<unsigned>(buffer.size()));
+        size_t piece = static_cast<size_t>(std::min<unsigned long long>(buffer.size(), size - delivered));
+        if ((result == ZS_OK || result == ZS_MORE_DATA) && !WriteAll(out, buffer.data(), piece))
+            return ZS_WRITE_ERROR;
+        delivered += piece;
+    } while (result == ZS_MORE_DATA);
+    return result;
+}
+
+// Extracts every item (or every N-th and the last) under FOLDER by its described name; prints
+// one status line per item.
+int Extract(const std::wstring& archive, const std::wstring& folder, const std::string& into, const Options& o)
 {
     OpenArchive a;
-    if (!Open(a, archive, "file", password))
+    if (!Open(a, archive, o.open, o.Password()))
         return Fail("open", ZS_LAST);
     SetUnzipBaseDir(a.zip, folder.c_str());
-    ZIPENTRY all;
-    GetZipItem(a.zip, -1, &all);
+    ZIPENTRY64 all;
+    GetZipItem64(a.zip, -1, &all);
     int failures = 0;
-    std::vector<char> buffer(7000);     // an odd size, so that pieces end anywhere
     for (int i = 0; i < all.index; ++i) {
-        ZIPENTRY entry;
-        GetZipItem(a.zip, i, &entry);
+        if (i % o.every != 0 && i != all.index - 1)
+            continue;
+        ZIPENTRY64 entry;
+        GetZipItem64(a.zip, i, &entry);
         std::wstring path = folder + L"\\" + entry.name;
         bool isFolder = (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         ZIPSTATUS result;
@@ -244,20 +355,11 @@ int Extract(const std::wstring& archive, const std::wstring& folder, const std::
             MakeParents(path);
         if (into == "file" || isFolder) {
             result = UnzipItem(a.zip, i, entry.name);
-        } else if (into == "handle") {
-            HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-            result = UnzipItemHandle(a.zip, i, out);
-            CloseHandle(out);
         } else {
-            std::string data;
-            do {
-                result = UnzipItem(a.zip, i, buffer.data(), static_cast<unsigned>(buffer.size()));
-                size_t piece = std::min<size_t>(buffer.size(), entry.uncompressedSize - data.size());
-                if (result == ZS_OK || result == ZS_MORE_DATA)
-                    data.append(buffer.data(), piece);
-            } while (result == ZS_MORE_DATA);
-            if (result == ZS_OK && !WriteAll(path, data.data(), data.size()))
-                result = ZS_WRITE_ERROR;
+            HANDLE out = CreateForWriting(path);
+            result = into == "handle" ? UnzipItemHandle(a.zip, i, out)
+                                      : UnzipThroughMemory(a.zip, i, entry.uncompressedSize, out);
+            CloseHandle(out);
         }
         std::printf("%d\t%08lx\t%s\n", i, result, Utf8(entry.name).c_str());
         if (result != ZS_OK)
@@ -270,17 +372,15 @@ int Extract(const std::wstring& archive, const std::wstring& folder, const std::
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc < 4)
+    if (argc < 2)
         return 2;
     std::string command = Utf8(argv[1]);
-    int passwordArg = command == "list" ? 4 : 5;
-    std::string password = argc > passwordArg ? Utf8(argv[passwordArg]) : "";
-    const char* pw = argc > passwordArg ? password.c_str() : nullptr;
-    if (command == "create" && argc >= 5)
-        return Create(argv[2], argv[3], Utf8(argv[4]), pw);
-    if (command == "list")
-        return List(argv[2], Utf8(argv[3]), pw);
-    if (command == "extract" && argc >= 5)
-        return Extract(argv[2], argv[3], Utf8(argv[4]), pw);
+    Options o = Parse(argc, argv);
+    if (command == "create" && o.words.size() == 3)
+        return Create(o.words[0], o.words[1], Utf8(o.words[2]), o.Password());
+    if (command == "list" && o.words.size() == 2)
+        return List(o.words[0], Utf8(o.words[1]), o.Password());
+    if (command == "extract" && o.words.size() == 3)
+        return Extract(o.words[0], o.words[1], Utf8(o.words[2]), o);
     return 2;
 }
