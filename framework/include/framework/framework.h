@@ -10,6 +10,7 @@
 #include "framework/gdiobj.h"
 #include "framework/geometry.h"
 #include "framework/imagelist.h"
+#include "framework/map.h"
 #include "framework/menu.h"
 #include "framework/wnd.h"
 #include "framework/wndclass.h"

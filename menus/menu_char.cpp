@@ -1,0 +1,20 @@
+// menu_char.cpp -- WM_MENUCHAR for owner-drawn menus, whose captions the system cannot see.
+#include "loomkit/menus.h"
+
+#include "menus/item_text.h"
+#include "menus/menu_item.h"
+
+LRESULT CMenuXP::OnMenuChar(HMENU menu, UINT ch, UINT flags)
+{
+    // A popup (flags MF_POPUP) or the active menu bar with no popup open (flags 0); never the
+    // system menu.
+    if (flags != 0 && (flags & (MF_POPUP | MF_SYSMENU)) != MF_POPUP)
+        return 0;
+    const int count = ::GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        CMenuItem item(menu, i, true);
+        if (menus::HasMnemonic(item.GetDisplayCaption(), static_cast<wchar_t>(ch)))
+            return MAKELRESULT(i, MNC_EXECUTE);
+    }
+    return MAKELRESULT(0, MNC_IGNORE);
+}

@@ -1,0 +1,136 @@
+// wnd_menu.cpp -- CWndMenuXP records and the popup window procedure that resizes popup menus
+// for their shadow and paints their frame.
+#include "menus/wnd_menu.h"
+
+#include "menus/shadow.h"
+#include "menus/shadow_geometry.h"
+#include "menus/window_props.h"
+
+#include "loomkit/xpui.h"
+
+CWndMenuXP* CWndMenuXP::Attach(HWND hwnd)
+{
+    CWndMenuXP*& record = CMenuXP::ms_WndMenus[hwnd];
+    if (!record)
+        record = new CWndMenuXP(hwnd);
+    return record;
+}
+
+CWndMenuXP* CWndMenuXP::FromHandle(HWND hwnd)
+{
+    CWndMenuXP* record = nullptr;
+    CMenuXP::ms_WndMenus.Lookup(hwnd, record);
+    return record;
+}
+
+CWndMenuXP::~CWndMenuXP()
+{
+    if (HANDLE previous = ::RemovePropW(m_hWnd, menus::kOldProcProperty))
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    CMenuXP::ms_WndMenus.RemoveKey(m_hWnd);
+}
+
+bool CWndMenuXP::Subclass()
+{
+    if (::GetPropW(m_hWnd, menus::kOldProcProperty))
+        return true;
+    const LONG_PTR previous = ::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC);
+    if (!previous || !::SetPropW(m_hWnd, menus::kOldProcProperty, reinterpret_cast<HANDLE>(previous)))
+        return false;
+    if (::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc)))
+        return true;
+    ::RemovePropW(m_hWnd, menus::kOldProcProperty);
+    return false;
+}
+
+LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto previous = reinterpret_cast<WNDPROC>(::GetPropW(hwnd, menus::kOldProcProperty));
+    if (!previous)
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    CWndMenuXP* record = FromHandle(hwnd);
+    switch (message) {
+    case WM_NCCALCSIZE: {
+        const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
+        if (!menus::SystemDrawsMenuShadow()) {
+            RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                  : reinterpret_cast<RECT*>(lParam);
+            client->right -= menus::kShadowWidth;
+            client->bottom -= menus::kShadowWidth;
+        }
+        return result;
+    }
+    case WM_WINDOWPOSCHANGING:
+        if (record)
+            record->OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case WM_ERASEBKGND:
+        if (record && !::IsWindowVisible(hwnd)) {
+            RECT client;
+            ::GetClientRect(hwnd, &client);
+            const CPoint& at = record->m_ptPosition;
+            record->TakeSnapshot(CRect(at.x, at.y, at.x + client.right + 10, at.y + client.bottom + 10));
+        }
+        break;
+    case WM_NCPAINT:
+        if (record) {
+            record->PaintOwnFrame();
+            return 0;
+        }
+        break;
+    case WM_PAINT:
+        if (record) {
+            const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
+            record->RepaintFrameOverClient();
+            return result;
+        }
+        break;
+    case WM_PRINT: {
+        const BYTE drawCount = CMenuXP::ms_nDrawCount;
+        const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
+        if (record)
+            record->PaintFrameInto(reinterpret_cast<HDC>(wParam), drawCount != CMenuXP::ms_nDrawCount);
+        return result;
+    }
+    case WM_SHOWWINDOW:
+        if (wParam)
+            break;
+        [[fallthrough]];
+    case WM_NCDESTROY:
+        // Unsubclassed here; a popup shown again is subclassed again when the hook next sees it.
+        delete record;
+        break;
+    default:
+        break;
+    }
+    return ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
+}
+
+void CWndMenuXP::OnWindowPosChanging(WINDOWPOS* pos)
+{
+    if (!(pos->flags & SWP_NOSIZE) && !menus::SystemDrawsMenuShadow()) {
+        pos->cx += menus::kShadowWidth;
+        pos->cy += menus::kShadowWidth;
+    }
+    if (!(pos->flags & SWP_NOMOVE)) {
+        --pos->y;
+        m_ptPosition = CPoint(pos->x, pos->y);
+    }
+    // Wine shows popups without erasing them first, so the screen underneath is copied here,
+    // the last moment the popup is not on it.
+    if ((pos->flags & SWP_SHOWWINDOW) && !::IsWindowVisible(m_hWnd)) {
+        CRect place;
+        ::GetWindowRect(m_hWnd, &place);
+        if (!(pos->flags & SWP_NOMOVE))
+            place = CRect(CPoint(pos->x, pos->y), place.Size());
+        if (!(pos->flags & SWP_NOSIZE))
+            place = CRect(place.TopLeft(), CSize(pos->cx, pos->cy));
+        TakeSnapshot(place);
+    }
+}
+
+void CWndMenuXP::TakeSnapshot(const CRect& screenRect)
+{
+    m_bmpSnapshot.DeleteObject();
+    m_bmpSnapshot.Attach(CopyScreenRect(screenRect));
+}

@@ -1,0 +1,110 @@
+// menu_bar_test.cpp -- a window's menu bar in the XP look, opened from the keyboard (F10 or Alt,
+// then Down, typed with SendInput): the opened item, the seam joining it to its popup, and a
+// submenu opening elsewhere with its full frame.
+#include "menu_owner.h"
+
+namespace {
+
+using namespace menu_test;
+
+constexpr COLORREF kDkShadow = gui_test::k3DDkShadow;
+
+struct MenuBar {
+    HMENU recent, file, edit, bar;
+};
+
+MenuBar MakeMenuBar()
+{
+    MenuBar menus;
+    menus.recent = Menu({{401, L"&1 one.dsn"}, {402, L"&2 two.dsn"}}).Detach();
+    menus.file = Menu({{0, L"&Recent", 0, 0, menus.recent}, {403, L"&Open\tCtrl+O"}, {0, nullptr}, {404, L"E&xit"}}).Detach();
+    menus.edit = Menu({{405, L"&Undo\tCtrl+Z"}}).Detach();
+    menus.bar = Menu({{0, L"&File", 0, 0, menus.file}, {0, L"&Edit", 0, 0, menus.edit}}, true).Detach();
+    return menus;
+}
+
+class MenuBarTest : public ::testing::TestWithParam<WORD> {
+protected:
+    void SetUp() override
+    {
+        CMenuXP::InitializeHook();
+        CRect none;
+        CMenuXP::SetMRUMenuBarItem(none);
+        CMenuXP::UpdateMenuBar(m_owner.Wnd());
+        for (HMENU popup : {m_menus.file, m_menus.recent, m_menus.edit})
+            CMenuXP::SetXPLookNFeel(m_owner.Wnd(), popup, true, false);
+        DrawMenuBar(m_owner.Hwnd());
+        gui_test::PumpMessages();
+    }
+    void TearDown() override { CMenuXP::UninitializeHook(); }
+
+    MenuBar m_menus = MakeMenuBar();
+    MenuOwner m_owner{m_menus.bar};
+};
+
+TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
+{
+    ASSERT_TRUE(CMenuXP::IsOwnerDrawn(m_menus.bar));
+    CRect item, opened, popupRect, submenuRect, window;
+    snapshot::Image popup, submenu, owner;
+    HWND popupWindow = nullptr;
+    m_owner.TrackMenuBar({GetParam(), VK_DOWN},
+                         {[] {}, // the popup opens once the keys are handled
+                          [&] {
+                              popupWindow = PopupWindowOf(m_menus.file);
+                              GetWindowRect(popupWindow, &popupRect);
+                              popup = snapshot::Image::OfWindow(popupWindow);
+                              owner = snapshot::Image::OfWindow(m_owner.Hwnd());
+                              opened = MenuXPState::ms_rcMRUMenuBarItem;
+                              PostMessageW(popupWindow, WM_KEYDOWN, VK_RIGHT, 0); // the first item: Recent
+                          },
+                          [&] {
+                              HWND submenuWindow = PopupWindowOf(m_menus.recent);
+                              GetWindowRect(submenuWindow, &submenuRect);
+                              submenu = snapshot::Image::OfWindow(submenuWindow);
+                          }});
+    ASSERT_TRUE(m_owner.StepsRan());
+    ASSERT_TRUE(popupWindow) << "F10 or Alt, then Down, opens the first popup";
+    ASSERT_TRUE(submenu.Valid()) << "Right opens the submenu";
+    gui_test::SaveSnapshot(popup, "popup");
+    gui_test::SaveSnapshot(owner, "menu-bar");
+    gui_test::SaveSnapshot(submenu, "submenu");
+
+    // The opened item, recorded in screen coordinates at the bar's height, less its shadow strip.
+    ASSERT_TRUE(GetMenuItemRect(m_owner.Hwnd(), m_menus.bar, 0, &item));
+    GetWindowRect(m_owner.Hwnd(), &window);
+    EXPECT_EQ(item.top, opened.top);
+    EXPECT_EQ(item.bottom, opened.bottom);
+    EXPECT_EQ(item.left, opened.left);
+    EXPECT_EQ(item.right - 4, opened.right);
+    const int itemX = item.left - window.left, itemY = item.top - window.top;
+    gui_test::ExpectPixels(owner, {{"opened item's frame", itemX, itemY, kDkShadow},
+                                   {"opened item's band", itemX + 2, itemY + 2, kBand},
+                                   {"opened item's frame, right", itemX + item.Width() - 5, itemY + 2, kDkShadow}});
+
+    // The popup hangs from the item: its top is one pixel above the item's bottom, and its top
+    // edge is open from the item's left - 3 up to its right - 5 (window coordinates).
+    ASSERT_EQ(opened.bottom, popupRect.top + 1);
+    const int seamStart = opened.left - popupRect.left - 3, seamEnd = opened.right - popupRect.left - 5;
+    ASSERT_GT(seamEnd, 2);
+    for (int x = std::max(seamStart, 0); x < seamEnd; ++x)
+        gui_test::ExpectPixels(popup, {{"seam", x, 0, kBand}});
+    gui_test::ExpectPixels(popup, {{"frame after the seam", seamEnd, 0, kDkShadow},
+                                   {"frame further right", popupRect.Width() - 5, 0, kDkShadow},
+                                   {"left frame below the seam", 0, 1, kDkShadow}});
+
+    // The submenu opens beside its item, not under the bar item: a full frame.
+    EXPECT_NE(opened.bottom, submenuRect.top + 1);
+    const int w = submenuRect.Width();
+    gui_test::ExpectPixels(submenu, {{"top-left", 0, 0, kDkShadow},
+                                     {"top, middle", w / 2, 0, kDkShadow},
+                                     {"top-right", w - 5, 0, kDkShadow},
+                                     {"inner ring", w / 2, 1, kBackground}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuBarTest, ::testing::Values(VK_F10, VK_MENU),
+                         [](const ::testing::TestParamInfo<WORD>& info) {
+                             return std::string(info.param == VK_F10 ? "F10" : "Alt");
+                         });
+
+} // namespace
