@@ -7,6 +7,8 @@
 #include "menus/menu_palette.h"
 #include "menus/shadow.h"
 
+#include "loomkit/xpui.h"
+
 namespace menus {
 
 namespace {
@@ -22,7 +24,7 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
     const CRect barBody(rc.left, rc.top, rc.right - kBarItemShadow, rc.bottom);
     if (state.bar && state.selected) {
         CPenDC pen(dc, ::GetSysColor(COLOR_3DDKSHADOW));
-        CBrushDC brush(dc, palette::IconBand());
+        CBrushDC brush(dc, MenuColour(MenuShade::OpenedBarItem));
         opened = barBody;
         dc.Rectangle(&barBody);
         dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), ::GetSysColor(COLOR_BTNFACE));
@@ -31,7 +33,8 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
     }
     if ((state.selected && !state.bar) || (!state.selected && state.hot && !state.inactive)) {
         CPenDC pen(dc, ::GetSysColor(COLOR_HIGHLIGHT));
-        CBrushDC brush(dc, item.IsDisabled() ? palette::DisabledHighlight() : palette::SelectedItem());
+        CBrushDC brush(dc, item.IsDisabled() ? MenuColour(MenuShade::DisabledHighlight)
+                                             : MenuColour(MenuShade::SelectedItem));
         if (state.bar) {
             dc.Rectangle(&barBody);
             dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), ::GetSysColor(COLOR_BTNFACE));
@@ -43,8 +46,9 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
     if (state.bar) {
         dc.FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
     } else {
-        dc.FillSolidRect(rc.left, rc.top, kIconBandRight - rc.left, rc.Height(), palette::IconBand());
-        dc.FillSolidRect(kIconBandRight, rc.top, rc.right - kIconBandRight, rc.Height(), palette::Background());
+        dc.FillSolidRect(rc.left, rc.top, kIconBandRight - rc.left, rc.Height(), MenuColour(MenuShade::IconBand));
+        dc.FillSolidRect(kIconBandRight, rc.top, rc.right - kIconBandRight, rc.Height(),
+                         MenuColour(MenuShade::Background));
     }
     return false;
 }
@@ -52,7 +56,7 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
 void DrawCheckMark(CDC& dc, const CMenuItem& item, const CRect& rc, COLORREF fill)
 {
     if (item.IsRadio()) {
-        const COLORREF dot = item.IsDisabled() ? palette::Silhouette() : ::GetSysColor(COLOR_MENUTEXT);
+        const COLORREF dot = item.IsDisabled() ? MenuColour(MenuShade::Silhouette) : ::GetSysColor(COLOR_MENUTEXT);
         CPenDC pen(dc, dot);
         CBrushDC brush(dc, dot);
         const int cx = ((rc.left + 5) + (rc.left + 20)) / 2, cy = (rc.top + rc.bottom) / 2;
@@ -76,7 +80,7 @@ void DrawImage(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuItemSt
     const bool raised = state.selected && !item.IsChecked() && !item.IsDisabled();
     if (item.IsDisabled() || raised) {
         if (HICON icon = ::ImageList_GetIcon(image.m_hImgList, image.m_nIndex, ILD_NORMAL)) {
-            CBrush silhouette(raised ? palette::RaisedIconShadow() : palette::Silhouette());
+            CBrush silhouette(raised ? MenuColour(MenuShade::RaisedIconShadow) : MenuColour(MenuShade::Silhouette));
             const int offset = raised ? 1 : 0;
             ::DrawStateW(dc, silhouette, nullptr, reinterpret_cast<LPARAM>(icon), 0, rc.left + 3 + offset,
                          rc.top + 3 + offset, kImageSize, kImageSize, DST_ICON | DSS_MONO);
@@ -103,7 +107,7 @@ bool DrawMenuItem(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuIte
 {
     const bool drewOpened = DrawBackground(dc, item, rc, state, opened);
     if (item.IsSeparator()) {
-        CPenDC pen(dc, palette::SeparatorAndDisabledText());
+        CPenDC pen(dc, MenuColour(MenuShade::Separator));
         const int row = (rc.top + rc.bottom) / 2;
         dc.MoveTo(rc.left + kCaptionLead, row);
         dc.LineTo(rc.right - 1, row);
@@ -113,8 +117,8 @@ bool DrawMenuItem(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuIte
     if (caption.IsEmpty())
         return drewOpened;
 
-    dc.SetTextColor(state.inactive       ? ::GetSysColor(COLOR_BTNSHADOW)
-                    : item.IsDisabled() ? palette::SeparatorAndDisabledText()
+    dc.SetTextColor(state.inactive      ? ::GetSysColor(COLOR_BTNSHADOW)
+                    : item.IsDisabled() ? MenuColour(MenuShade::DisabledText)
                                         : ::GetSysColor(COLOR_MENUTEXT));
     dc.SetBkMode(TRANSPARENT);
     const UINT hidePrefix = state.noAccel && !KeyboardCuesShown() ? DT_HIDEPREFIX : 0;
@@ -134,9 +138,9 @@ bool DrawMenuItem(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuIte
     }
     COLORREF fill = CLR_NONE; // the check box's colour, under the radio dot's extra pixel
     if (item.IsChecked()) {
-        fill = item.IsDisabled()   ? palette::DisabledHighlight()
-               : state.selected ? palette::SelectedCheckBox()
-                                : palette::SelectedItem();
+        fill = item.IsDisabled() ? MenuColour(MenuShade::DisabledHighlight)
+               : state.selected  ? MenuColour(MenuShade::SelectedCheckBox)
+                                 : MenuColour(MenuShade::CheckBox);
         CPenDC pen(dc, ::GetSysColor(COLOR_HIGHLIGHT));
         CBrushDC brush(dc, fill);
         dc.Rectangle(rc.left + 1, rc.top + 1, rc.left + 20, rc.bottom - 1);

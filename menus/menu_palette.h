@@ -1,24 +1,27 @@
-// menu_palette.h -- the colours of the XP-look menus, each derived at paint time from a system
-// colour by AdjustHLS.
+// menu_palette.h -- the shades of the XP-look menus, each derived from a system colour when
+// painted.
 #pragma once
 
-#include "loomkit/xpui.h"
+#include <windows.h>
 
-namespace menus::palette {
+namespace menus {
 
-inline COLORREF Face(int luminance) { return AdjustHLS(::GetSysColor(COLOR_BTNFACE), luminance, 0); }
-inline COLORREF Highlight(int luminance, int saturation)
-{
-    return AdjustHLS(::GetSysColor(COLOR_HIGHLIGHT), luminance, saturation);
-}
+// One entry per use; several uses may share a value, never a name.
+enum class MenuShade {
+    Background,        // the popup's background and its inner frame ring
+    IconBand,          // the icon band of a resting item
+    OpenedBarItem,     // an opened menu-bar item
+    Seam,              // where an opened item meets its popup
+    DisabledHighlight, // a highlighted disabled item, a disabled item's check box
+    Separator,         // separator lines
+    DisabledText,      // the caption of a disabled item
+    Silhouette,        // the image of a disabled item, a disabled radio dot
+    SelectedItem,      // a selected or hot item
+    CheckBox,          // the check box of an item that is not selected
+    SelectedCheckBox,  // the check box of a selected item
+    RaisedIconShadow,  // the silhouette under a selected item's lifted image
+};
 
-inline COLORREF Background() { return Face(75); }          // popup background and inner frame
-inline COLORREF IconBand() { return Face(20); }            // also the opened bar item and the seam
-inline COLORREF DisabledHighlight() { return Face(73); }   // also a disabled item's check box
-inline COLORREF SeparatorAndDisabledText() { return Face(-18); }
-inline COLORREF Silhouette() { return Face(-27); }         // also a disabled radio dot
-inline COLORREF SelectedItem() { return Highlight(70, -57); } // also the menu check box
-inline COLORREF SelectedCheckBox() { return Highlight(50, -50); }
-inline COLORREF RaisedIconShadow() { return Highlight(50, -66); }
+COLORREF MenuColour(MenuShade shade);
 
-} // namespace menus::palette
+} // namespace menus

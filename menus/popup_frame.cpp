@@ -82,7 +82,7 @@ void CWndMenuXP::PaintFrame(HDC dc, CSize size, bool seam) const
     if (!menus::SystemDrawsMenuShadow())
         frame.DeflateRect(0, 0, kShadowWidth, kShadowWidth);
     ::Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
-    pen.SetColor(menus::palette::Background());
+    pen.SetColor(menus::MenuColour(menus::MenuShade::Background));
     for (int ring = 0; ring < 2; ++ring) {
         frame.DeflateRect(1, 1);
         ::Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
@@ -91,7 +91,7 @@ void CWndMenuXP::PaintFrame(HDC dc, CSize size, bool seam) const
     // opens its top edge where the two meet.
     const CRect& item = CMenuXP::ms_rcMRUMenuBarItem;
     if (seam && !item.IsRectEmpty() && item.bottom == m_ptPosition.y + 1) {
-        pen.SetColor(menus::palette::IconBand());
+        pen.SetColor(menus::MenuColour(menus::MenuShade::Seam));
         ::MoveToEx(dc, item.left - m_ptPosition.x - 3, 0, nullptr);
         ::LineTo(dc, item.right - m_ptPosition.x - 5, 0);
     }

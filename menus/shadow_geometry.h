@@ -32,8 +32,7 @@ constexpr int Min(int a, int b) { return a < b ? a : b; }
 
 // visit(x, y, depth) for each shadow pixel along a right edge: the four columns left of x =
 // right, from row top + 4 down over `span` rows, less the softened ends.
-template <class Visit>
-void ForEachRightShadowPixel(int right, int top, int span, Visit&& visit)
+template <class Visit> void ForEachRightShadowPixel(int right, int top, int span, Visit&& visit)
 {
     for (int i = 0; i < kShadowWidth; ++i) {
         const int end = span - (i == 0 ? 2 : 1) - i;
@@ -46,8 +45,7 @@ void ForEachRightShadowPixel(int right, int top, int span, Visit&& visit)
 
 // visit(x, y, depth) for each shadow pixel under the bottom edge of a width x height window:
 // the four bottom rows from x = 4, rounded off where they meet the right edge's shadow.
-template <class Visit>
-void ForEachBottomShadowPixel(int width, int height, Visit&& visit)
+template <class Visit> void ForEachBottomShadowPixel(int width, int height, Visit&& visit)
 {
     for (int i = 0; i < width - 1; ++i) {
         const int start = i < 2 ? 2 - i : i > width - 7 ? i - width + 7 : 0;
@@ -60,8 +58,7 @@ void ForEachBottomShadowPixel(int width, int height, Visit&& visit)
 }
 
 // Both edges of a popup's shadow over (0, 0, width, height).
-template <class Visit>
-void ForEachPopupShadowPixel(int width, int height, Visit&& visit)
+template <class Visit> void ForEachPopupShadowPixel(int width, int height, Visit&& visit)
 {
     ForEachBottomShadowPixel(width, height, visit);
     ForEachRightShadowPixel(width, 0, height - kShadowWidth, visit);

@@ -53,8 +53,8 @@ LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_NCCALCSIZE: {
         const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
         if (!menus::SystemDrawsMenuShadow()) {
-            RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
-                                  : reinterpret_cast<RECT*>(lParam);
+            RECT* client =
+                wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
             client->right -= menus::kShadowWidth;
             client->bottom -= menus::kShadowWidth;
         }

@@ -81,13 +81,13 @@ protected:
     // Removes the caption and image entries of submenus that no longer exist.
     static void PruneSubMenus();
 
-    static CMap<int, int, CString, const CString&> ms_sCaptions;          // full captions by command
+    static CMap<int, int, CString, const CString&> ms_sCaptions;            // full captions by command
     static CMap<HMENU, HMENU, CString, const CString&> ms_sSubMenuCaptions; // ... by submenu
     static CMap<int, int, CImgDesc, const CImgDesc&> ms_Images;
     static CMap<HMENU, HMENU, CImgDesc, const CImgDesc&> ms_SubMenuImages;
     static CMap<HWND, HWND, CWndMenuXP*, CWndMenuXP*> ms_WndMenus; // owns the records
     static HHOOK ms_hHook;
-    static UINT ms_nHookRefs;            // InitializeHook calls not yet balanced
-    static CRect ms_rcMRUMenuBarItem;    // screen coordinates; empty when no item is open
-    static BYTE ms_nDrawCount;           // menu items drawn, wrapping
+    static UINT ms_nHookRefs;         // InitializeHook calls not yet balanced
+    static CRect ms_rcMRUMenuBarItem; // screen coordinates; empty when no item is open
+    static BYTE ms_nDrawCount;        // menu items drawn, wrapping
 };

@@ -108,8 +108,7 @@ TEST(ShadowGeometry, ScalesEveryChannelByTheDepthsPercentage)
         {0xF0F0F0, 2, 0xC7C7C7}, // 83 %: 199
         {0xF0F0F0, 3, 0xBBBBBB}, // 78 %: 187
         {0x0764FF, 3, 0x054EC6}, // red 255 -> 198, green 100 -> 78, blue 7 -> 5
-        {0x000000, 0, 0x000000},
-        {0xFFFFFF, 0, 0xEDEDED},
+        {0x000000, 0, 0x000000}, {0xFFFFFF, 0, 0xEDEDED},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, menus::ShadeColour(c.colour, c.depth)) << std::hex << c.colour << " depth " << c.depth;
@@ -179,13 +178,13 @@ TEST(ItemText, FindsMnemonicsButNotLiteralAmpersands)
         wchar_t typed;
         bool matches;
     } cases[] = {
-        {L"Save &As", L'a', true},  {L"Save &As", L'A', true}, {L"Save &As", L's', false},
-        {L"A&&B", L'b', false},     {L"&&x", L'x', false},     {L"&File", L'f', true},
-        {L"a&b&c", L'c', true},     {L"File&", L'&', false},   {L"", L'a', false},
-        {L"&1 Recent", L'1', true},
+        {L"Save &As", L'a', true}, {L"Save &As", L'A', true},  {L"Save &As", L's', false}, {L"A&&B", L'b', false},
+        {L"&&x", L'x', false},     {L"&File", L'f', true},     {L"a&b&c", L'c', true},     {L"File&", L'&', false},
+        {L"", L'a', false},        {L"&1 Recent", L'1', true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.matches, menus::HasMnemonic(c.caption, c.typed)) << c.caption << " / " << static_cast<char>(c.typed);
+        EXPECT_EQ(c.matches, menus::HasMnemonic(c.caption, c.typed))
+            << c.caption << " / " << static_cast<char>(c.typed);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ MenuBar MakeMenuBar()
 {
     MenuBar menus;
     menus.recent = Menu({{401, L"&1 one.dsn"}, {402, L"&2 two.dsn"}}).Detach();
-    menus.file = Menu({{0, L"&Recent", 0, 0, menus.recent}, {403, L"&Open\tCtrl+O"}, {0, nullptr}, {404, L"E&xit"}}).Detach();
+    menus.file =
+        Menu({{0, L"&Recent", 0, 0, menus.recent}, {403, L"&Open\tCtrl+O"}, {0, nullptr}, {404, L"E&xit"}}).Detach();
     menus.edit = Menu({{405, L"&Undo\tCtrl+Z"}}).Detach();
     menus.bar = Menu({{0, L"&File", 0, 0, menus.file}, {0, L"&Edit", 0, 0, menus.edit}}, true).Detach();
     return menus;
@@ -48,21 +49,21 @@ TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
     CRect item, opened, popupRect, submenuRect, window;
     snapshot::Image popup, submenu, owner;
     HWND popupWindow = nullptr;
-    m_owner.TrackMenuBar({GetParam(), VK_DOWN},
-                         {[] {}, // the popup opens once the keys are handled
-                          [&] {
-                              popupWindow = PopupWindowOf(m_menus.file);
-                              GetWindowRect(popupWindow, &popupRect);
-                              popup = snapshot::Image::OfWindow(popupWindow);
-                              owner = snapshot::Image::OfWindow(m_owner.Hwnd());
-                              opened = MenuXPState::ms_rcMRUMenuBarItem;
-                              PostMessageW(popupWindow, WM_KEYDOWN, VK_RIGHT, 0); // the first item: Recent
-                          },
-                          [&] {
-                              HWND submenuWindow = PopupWindowOf(m_menus.recent);
-                              GetWindowRect(submenuWindow, &submenuRect);
-                              submenu = snapshot::Image::OfWindow(submenuWindow);
-                          }});
+    m_owner.TrackMenuBar({GetParam(), VK_DOWN}, {[] {}, // the popup opens once the keys are handled
+                                                 [&] {
+                                                     popupWindow = PopupWindowOf(m_menus.file);
+                                                     GetWindowRect(popupWindow, &popupRect);
+                                                     popup = snapshot::Image::OfWindow(popupWindow);
+                                                     owner = snapshot::Image::OfWindow(m_owner.Hwnd());
+                                                     opened = MenuXPState::ms_rcMRUMenuBarItem;
+                                                     PostMessageW(popupWindow, WM_KEYDOWN, VK_RIGHT,
+                                                                  0); // the first item: Recent
+                                                 },
+                                                 [&] {
+                                                     HWND submenuWindow = PopupWindowOf(m_menus.recent);
+                                                     GetWindowRect(submenuWindow, &submenuRect);
+                                                     submenu = snapshot::Image::OfWindow(submenuWindow);
+                                                 }});
     ASSERT_TRUE(m_owner.StepsRan());
     ASSERT_TRUE(popupWindow) << "F10 or Alt, then Down, opens the first popup";
     ASSERT_TRUE(submenu.Valid()) << "Right opens the submenu";

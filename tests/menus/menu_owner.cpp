@@ -67,8 +67,8 @@ MenuOwner::MenuOwner(HMENU bar)
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     m_pattern = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_hwnd = CreateWindowExW(0, kClassName, L"menu owner", WS_POPUP | WS_VISIBLE, kLeft, kTop, kWidth, kHeight,
-                             nullptr, bar, GetModuleHandleW(nullptr), this);
+    m_hwnd = CreateWindowExW(0, kClassName, L"menu owner", WS_POPUP | WS_VISIBLE, kLeft, kTop, kWidth, kHeight, nullptr,
+                             bar, GetModuleHandleW(nullptr), this);
     POINT origin = {0, 0};
     ClientToScreen(m_hwnd, &origin);
     auto* pixels = static_cast<uint32_t*>(bits);

@@ -7,8 +7,7 @@ namespace menu_test {
 
 COLORREF Shaded(COLORREF colour, int percent)
 {
-    return RGB(GetRValue(colour) * percent / 100, GetGValue(colour) * percent / 100,
-               GetBValue(colour) * percent / 100);
+    return RGB(GetRValue(colour) * percent / 100, GetGValue(colour) * percent / 100, GetBValue(colour) * percent / 100);
 }
 
 HIMAGELIST MakeTestImageList()

@@ -194,40 +194,37 @@ TEST_F(RealPopup, PrintShowWindowAndPrepareMessagesSentByHand)
     bool unsubclassed = false, resubclassed = false;
     LONG_PTR procedureAfterHide = 0;
     WNDPROC previous = nullptr;
-    m_owner.TrackPopup(m_menu, kPopupAt, {[&] {
-                           shown = Look(m_menu);
-                           const int w = shown.rect.Width(), h = shown.rect.Height();
-                           // A toolbar button whose popup hangs from it.
-                           CRect button(shown.rect.left + 10, shown.rect.top - 20, shown.rect.left + 50, shown.rect.top + 1);
-                           CMenuXP::SetMRUMenuBarItem(button);
+    m_owner.TrackPopup(
+        m_menu, kPopupAt, {[&] {
+            shown = Look(m_menu);
+            const int w = shown.rect.Width(), h = shown.rect.Height();
+            // A toolbar button whose popup hangs from it.
+            CRect button(shown.rect.left + 10, shown.rect.top - 20, shown.rect.left + 50, shown.rect.top + 1);
+            CMenuXP::SetMRUMenuBarItem(button);
 
-                           printed = snapshot::Image(w, h);
-                           CDCHandle(printed.DC()).FillSolidRect(0, 0, w, h, kMarker);
-                           countBefore = MenuXPState::ms_nDrawCount;
-                           SendMessageW(shown.hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printed.DC()),
-                                        PRF_CLIENT | PRF_NONCLIENT);
-                           countAfter = MenuXPState::ms_nDrawCount;
-                           printedWithoutItems = snapshot::Image(w, h);
-                           CDCHandle(printedWithoutItems.DC()).FillSolidRect(0, 0, w, h, kMarker);
-                           SendMessageW(shown.hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printedWithoutItems.DC()),
-                                        PRF_NONCLIENT);
-                           countAfterEmpty = MenuXPState::ms_nDrawCount;
+            printed = snapshot::Image(w, h);
+            CDCHandle(printed.DC()).FillSolidRect(0, 0, w, h, kMarker);
+            countBefore = MenuXPState::ms_nDrawCount;
+            SendMessageW(shown.hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printed.DC()), PRF_CLIENT | PRF_NONCLIENT);
+            countAfter = MenuXPState::ms_nDrawCount;
+            printedWithoutItems = snapshot::Image(w, h);
+            CDCHandle(printedWithoutItems.DC()).FillSolidRect(0, 0, w, h, kMarker);
+            SendMessageW(shown.hwnd, WM_PRINT, reinterpret_cast<WPARAM>(printedWithoutItems.DC()), PRF_NONCLIENT);
+            countAfterEmpty = MenuXPState::ms_nDrawCount;
 
-                           previous = PreviousProcedure(shown.hwnd);
-                           SendMessageW(shown.hwnd, WM_SHOWWINDOW, FALSE, 0);
-                           unsubclassed = PreviousProcedure(shown.hwnd) == nullptr &&
-                                          MenuXPState::ms_WndMenus.GetCount() == 0;
-                           procedureAfterHide = GetWindowLongPtrW(shown.hwnd, GWLP_WNDPROC);
+            previous = PreviousProcedure(shown.hwnd);
+            SendMessageW(shown.hwnd, WM_SHOWWINDOW, FALSE, 0);
+            unsubclassed = PreviousProcedure(shown.hwnd) == nullptr && MenuXPState::ms_WndMenus.GetCount() == 0;
+            procedureAfterHide = GetWindowLongPtrW(shown.hwnd, GWLP_WNDPROC);
 
-                           SendMessageW(shown.hwnd, kMenuPrepareMessage, 0, 0);
-                           resubclassed = PreviousProcedure(shown.hwnd) == previous &&
-                                          MenuXPState::ms_WndMenus.GetCount() == 1;
-                           HDC dc = GetWindowDC(shown.hwnd);
-                           SetPixel(dc, w - 2, h / 2, kMarker);
-                           ReleaseDC(shown.hwnd, dc);
-                           SendMessageW(shown.hwnd, WM_NCPAINT, 1, 0);
-                           repainted = snapshot::Image::OfWindow(shown.hwnd);
-                       }});
+            SendMessageW(shown.hwnd, kMenuPrepareMessage, 0, 0);
+            resubclassed = PreviousProcedure(shown.hwnd) == previous && MenuXPState::ms_WndMenus.GetCount() == 1;
+            HDC dc = GetWindowDC(shown.hwnd);
+            SetPixel(dc, w - 2, h / 2, kMarker);
+            ReleaseDC(shown.hwnd, dc);
+            SendMessageW(shown.hwnd, WM_NCPAINT, 1, 0);
+            repainted = snapshot::Image::OfWindow(shown.hwnd);
+        }});
     ASSERT_TRUE(shown.hwnd);
     const int w = shown.rect.Width(), h = shown.rect.Height();
     gui_test::SaveSnapshot(printed, "printed");

@@ -15,8 +15,7 @@
 namespace fw {
 // Spreads integer and handle keys over the buckets: handles and identifiers differ mostly in
 // their low bits, so the product's high half is taken.
-template <class KEY>
-UINT HashKey(KEY key) noexcept
+template <class KEY> UINT HashKey(KEY key) noexcept
 {
     static_assert(std::is_integral<KEY>::value || std::is_pointer<KEY>::value, "a key of integer or handle type");
     UINT64 bits;
@@ -28,8 +27,7 @@ UINT HashKey(KEY key) noexcept
 }
 } // namespace fw
 
-template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap {
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap {
 public:
     explicit CMap(INT_PTR blockSize = 10) noexcept : m_nBlockSize(blockSize > 0 ? blockSize : 10) {}
     ~CMap() { RemoveAll(); }
@@ -175,7 +173,8 @@ private:
     Node* NewNode(ARG_KEY key)
     {
         if (!m_pFreeList) {
-            static_assert(alignof(Node) <= alignof(std::max_align_t) && sizeof(FreeSlot) <= sizeof(Node), "room for a node");
+            static_assert(alignof(Node) <= alignof(std::max_align_t) && sizeof(FreeSlot) <= sizeof(Node),
+                          "room for a node");
             constexpr size_t header = (sizeof(Block) + alignof(Node) - 1) / alignof(Node) * alignof(Node);
             auto* block = static_cast<Block*>(fw::Alloc(header + sizeof(Node) * m_nBlockSize));
             block->next = m_pBlocks;
