@@ -8,6 +8,7 @@
 
 #include "loomkit/xpui.h"
 
+#include <framework/app.h>
 #include <framework/dc.h>
 
 #include <algorithm>
@@ -61,6 +62,20 @@ void WriteItem(HMENU menu, int position, UINT mask, UINT type, ULONG_PTR data)
     ::SetMenuItemInfoW(menu, position, TRUE, &info);
 }
 
+// Walking a map allows removing the entry just returned.
+template <class VALUE>
+void PruneDestroyedMenus(CMap<HMENU, HMENU, VALUE, const VALUE&>& map)
+{
+    POSITION position = map.GetStartPosition();
+    while (position) {
+        HMENU subMenu;
+        VALUE value;
+        map.GetNextAssoc(position, subMenu, value);
+        if (!::IsMenu(subMenu))
+            map.RemoveKey(subMenu);
+    }
+}
+
 } // namespace
 
 void CMenuXP::SetXPLookNFeel(CWnd* wnd, bool xpLook)
@@ -80,22 +95,8 @@ bool CMenuXP::GetXPLookNFeel(const CWnd* wnd)
 
 void CMenuXP::PruneSubMenus()
 {
-    POSITION position = ms_sSubMenuCaptions.GetStartPosition();
-    while (position) {
-        HMENU subMenu;
-        CString caption;
-        ms_sSubMenuCaptions.GetNextAssoc(position, subMenu, caption);
-        if (!::IsMenu(subMenu))
-            ms_sSubMenuCaptions.RemoveKey(subMenu);
-    }
-    position = ms_SubMenuImages.GetStartPosition();
-    while (position) {
-        HMENU subMenu;
-        CImgDesc image;
-        ms_SubMenuImages.GetNextAssoc(position, subMenu, image);
-        if (!::IsMenu(subMenu))
-            ms_SubMenuImages.RemoveKey(subMenu);
-    }
+    PruneDestroyedMenus(ms_sSubMenuCaptions);
+    PruneDestroyedMenus(ms_SubMenuImages);
 }
 
 void CMenuXP::SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook, bool menuBar)
@@ -105,7 +106,8 @@ void CMenuXP::SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook, bool menuBar)
     PruneSubMenus();
     const int count = ::GetMenuItemCount(menu);
 
-    CClientDC dc(nullptr);
+    // The application's main window, or the screen while there is none.
+    CClientDC dc(AfxGetMainWnd());
     CFontDC font(dc, DEFAULT_GUI_FONT);
     TEXTMETRICW metrics = {};
     dc.GetTextMetrics(&metrics);
