@@ -4,14 +4,14 @@
 //   SaveAs MB/s in both formats
 //   linear cost: one section of 100,000 values and 100,000 sections, as MB/s against the big file
 //   memory: working-set growth of one loaded tree against the file's size
+#include "bench_files.h"
 #include "bench_timer.h"
+#include "ini_corpus.h"
 
 #include <loomkit/ini.h>
 
 #include <windows.h>
 #include <psapi.h>
-#include <fcntl.h>
-#include <io.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,42 +20,10 @@
 
 namespace {
 
-// Value lines of every notation, with and without trailing comments.
-void AppendValues(std::string& text, int section, int values)
-{
-    char line[256];
-    for (int i = 0; i < values; ++i) {
-        int n = section * 131 + i;
-        switch (i % 8) {
-        case 0: snprintf(line, sizeof line, "Count%04d = %d, %d, %d ; stitches per block\n", i, n % 5000, -n % 777, n % 13); break;
-        case 1: snprintf(line, sizeof line, "Mask%04d = $%x, $-%x, $7fffffff\n", i, n & 0xFFFF, n % 255 + 1); break;
-        case 2: snprintf(line, sizeof line, "Bits%04d = %%1011, %%0, %%%d1110000\n", i, n % 2); break;
-        case 3: snprintf(line, sizeof line, "Ratio%04d = %d.5, -0.25, %d.125\n", i, n % 1000, n % 97); break;
-        case 4: snprintf(line, sizeof line, "Letters%04d = 'a', '%c', 'z'\n", i, 'a' + n % 26); break;
-        case 5: snprintf(line, sizeof line, "Title%04d = \"Design %d; large hoop, %d colours\" ; shown in lists\n", i, n, n % 40); break;
-        case 6: snprintf(line, sizeof line, "Octal%04d = 0755, %d\n", i, n); break;
-        default: snprintf(line, sizeof line, "; values of group %d follow\nSpeed%04d = %d\n", i / 8, i, 400 + n % 800); break;
-        }
-        text += line;
-    }
-}
-
-std::string BigFile()
-{
-    std::string text = "; generated settings file\r\n";
-    for (int s = 0; s < 2000; ++s) {
-        char head[64];
-        snprintf(head, sizeof head, "\n[Section_%04d] ; block %d\n", s, s);
-        text += head;
-        AppendValues(text, s, 270);
-    }
-    return text;
-}
-
 std::string OneBigSection()
 {
     std::string text = "[Everything]\n";
-    AppendValues(text, 1, 100000);
+    bench::AppendIniValues(text, 1, 100000);
     return text;
 }
 
@@ -69,49 +37,6 @@ std::string ManySections()
     }
     return text;
 }
-
-std::wstring TempPath(const wchar_t* name)
-{
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    return std::wstring(folder) + name;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-}
-
-long long FileSize(const std::wstring& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
-    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-// The engine reports each load's summary on standard error; the benchmark sends it away.
-class QuietStderr {
-public:
-    QuietStderr()
-    {
-        fflush(stderr);
-        m_saved = _dup(2);
-        int nul = _open("NUL", _O_WRONLY);
-        _dup2(nul, 2);
-        _close(nul);
-    }
-    ~QuietStderr()
-    {
-        fflush(stderr);
-        _dup2(m_saved, 2);
-        _close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
 
 // Best of `rounds` loads, each into a fresh object; the tree's release is not timed.
 double TimeLoad(const std::wstring& path, int rounds)
@@ -157,17 +82,17 @@ double Mb(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.
 int main()
 {
     const int rounds = 15;     // best of many: the machine is shared
-    std::wstring textPath = TempPath(L"loomkit_bench.ini");
-    std::wstring binaryPath = TempPath(L"loomkit_bench.inb");
-    std::wstring savedText = TempPath(L"loomkit_bench_saved.ini");
-    std::wstring oneSection = TempPath(L"loomkit_bench_one_section.ini");
-    std::wstring manySections = TempPath(L"loomkit_bench_many_sections.ini");
-    WriteBytes(textPath, BigFile());
-    WriteBytes(oneSection, OneBigSection());
-    WriteBytes(manySections, ManySections());
-    long long textBytes = FileSize(textPath);
+    std::wstring textPath = bench::TempPath(L"loomkit_bench.ini");
+    std::wstring binaryPath = bench::TempPath(L"loomkit_bench.inb");
+    std::wstring savedText = bench::TempPath(L"loomkit_bench_saved.ini");
+    std::wstring oneSection = bench::TempPath(L"loomkit_bench_one_section.ini");
+    std::wstring manySections = bench::TempPath(L"loomkit_bench_many_sections.ini");
+    bench::WriteBytes(textPath, bench::BigIniFile());
+    bench::WriteBytes(oneSection, OneBigSection());
+    bench::WriteBytes(manySections, ManySections());
+    long long textBytes = bench::FileSize(textPath);
 
-    QuietStderr quiet;
+    bench::QuietStream quiet(2);     // the engine reports each load's summary on standard error
     // Memory first, before other loads have grown the heap.
     double before = WorkingSet();
     CINIFile tree;
@@ -184,14 +109,14 @@ int main()
     }
     double saveText = bench::BestOf(rounds, [&] { tree.SaveAs(savedText.c_str(), 0); });
     double saveBinary = bench::BestOf(rounds, [&] { tree.SaveAs(binaryPath.c_str(), 1); });
-    long long binaryBytes = FileSize(binaryPath);
-    long long savedTextBytes = FileSize(savedText);
+    long long binaryBytes = bench::FileSize(binaryPath);
+    long long savedTextBytes = bench::FileSize(savedText);
     double binaryLoad = TimeLoad(binaryPath, rounds);
     double oneLoad = TimeLoad(oneSection, rounds);
     double manyLoad = TimeLoad(manySections, rounds);
     double textRate = Mb(textBytes) / textLoad;
-    double oneRate = Mb(FileSize(oneSection)) / oneLoad;
-    double manyRate = Mb(FileSize(manySections)) / manyLoad;
+    double oneRate = Mb(bench::FileSize(oneSection)) / oneLoad;
+    double manyRate = Mb(bench::FileSize(manySections)) / manyLoad;
 
     printf("text file: %.1f MB, %zu lines, %d sections\n", Mb(textBytes), lines, sections);
     printf("ceiling (64 KiB fread + memchr line count): %.0f MB/s\n", Mb(textBytes) / ceiling);
