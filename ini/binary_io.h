@@ -7,6 +7,8 @@ struct SINIFilePool;
 
 namespace ini {
 
+class SaveFile;
+
 // Reads a whole binary INI stream into an empty tree; 0 on the first fault, after its message.
 int INIBinaryLoadData(SINIFilePool* file, FILE* stream);
 
@@ -14,7 +16,7 @@ int INIBinaryLoadData(SINIFilePool* file, FILE* stream);
 // `operation`, what does not and answers 0.
 int INIBinaryCanSave(const SINIFilePool& file, const wchar_t* operation);
 
-// Writes the tree, which must pass INIBinaryCanSave; the results of the writes are not tested.
-int INIBinarySaveData(const SINIFilePool* file, FILE* stream);
+// Writes the tree, which must pass INIBinaryCanSave; `target` keeps any write failure.
+int INIBinarySaveData(const SINIFilePool* file, SaveFile* target);
 
 } // namespace ini

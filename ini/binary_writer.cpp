@@ -39,9 +39,9 @@ int INIBinaryCanSave(const SINIFilePool& file, const wchar_t* operation)
     return 1;
 }
 
-int INIBinarySaveData(const SINIFilePool* file, FILE* stream)
+int INIBinarySaveData(const SINIFilePool* file, SaveFile* target)
 {
-    if (file == nullptr || stream == nullptr)
+    if (file == nullptr || target == nullptr)
         return Fail(L"CINIFile::SaveBinaryData()", L"Invalid param(s) passed to function!");
     uint32_t size = kHeaderBytes;
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {
@@ -65,7 +65,7 @@ int INIBinarySaveData(const SINIFilePool* file, FILE* stream)
         WriteBe16(header + kReservedWordsOffset + 2 * i, file->reserved[i]);
     WriteBe16(header + kSectionCountOffset, static_cast<uint16_t>(file->sectionCount));
 
-    OutputBuffer output(stream);
+    OutputBuffer output(*target);
     output.Put(header, sizeof header);
     unsigned char field[2];
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {

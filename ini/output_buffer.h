@@ -1,8 +1,9 @@
-// output_buffer.h -- OutputBuffer: collects a writer's small pieces and hands them to the
-// stream in large writes. Write results are not tested, as the writers promise.
+// output_buffer.h -- OutputBuffer: collects a writer's small pieces and hands them to the file
+// being saved in large writes; the file keeps the first failure for the save to report.
 #pragma once
 
-#include <cstdio>
+#include "ini/save_file.h"
+
 #include <cstring>
 #include <memory>
 #include <new>
@@ -11,7 +12,7 @@ namespace ini {
 
 class OutputBuffer {
 public:
-    explicit OutputBuffer(FILE* stream) : m_stream(stream), m_buffer(new (std::nothrow) char[kBufferBytes]) {}
+    explicit OutputBuffer(SaveFile& file) : m_file(file), m_buffer(new (std::nothrow) char[kBufferBytes]) {}
     ~OutputBuffer() { Flush(); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -21,7 +22,7 @@ public:
         if (m_used + length > kBufferBytes || m_buffer == nullptr) {
             Flush();
             if (length > kBufferBytes || m_buffer == nullptr) {    // unbuffered when memory is short
-                std::fwrite(bytes, 1, length, m_stream);
+                m_file.Write(bytes, length);
                 return;
             }
         }
@@ -33,14 +34,14 @@ public:
     void Flush()
     {
         if (m_used > 0)
-            std::fwrite(m_buffer.get(), 1, m_used, m_stream);
+            m_file.Write(m_buffer.get(), m_used);
         m_used = 0;
     }
 
 private:
     static constexpr size_t kBufferBytes = 64 * 1024;
 
-    FILE* m_stream;
+    SaveFile& m_file;
     std::unique_ptr<char[]> m_buffer;
     size_t m_used = 0;
 };

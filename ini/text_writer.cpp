@@ -105,11 +105,11 @@ void WriteValue(OutputBuffer& out, const SINIValueNode& value)
 
 } // namespace
 
-int INISourceSaveData(const SINIFilePool* file, FILE* stream)
+int INISourceSaveData(const SINIFilePool* file, SaveFile* target)
 {
-    if (file == nullptr || stream == nullptr)
+    if (file == nullptr || target == nullptr)
         return Fail(L"INISourceSaveData()", reason::kInvalidParams);
-    OutputBuffer output(stream);
+    OutputBuffer output(*target);
     output.Put("\n\n", 2);
     char count[16];
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {

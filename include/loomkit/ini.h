@@ -66,7 +66,9 @@ public:
 
     // A path ending in ".inb" (any case) is read as binary, every other one as text.
     int Load(const wchar_t* path);
-    // format 0 text, 1 binary.
+    // format 0 text, 1 binary. The tree is written to a new file beside `path`, which takes the
+    // place of the file there only once it is whole and on the disk: a save that fails (a full
+    // disk, a read-only target, one another program holds open) answers 0 and leaves that file.
     int SaveAs(const wchar_t* path, int format);
 
     int SectionAdd(const char* name);
