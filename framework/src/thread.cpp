@@ -7,6 +7,8 @@ namespace {
 
 thread_local CWinThread* t_runningThread = nullptr;
 thread_local MSG t_lastPumped = {}; // AfxPumpMessage's message when no thread object runs
+thread_local POINT t_lastCursor = {-1, -1}; // where the last mouse move of this thread was
+thread_local UINT t_lastMouseMessage = 0;
 
 // Makes a thread object the thread's for the length of its Run.
 class RunningScope {
@@ -47,6 +49,18 @@ BOOL CALLBACK UpdateOwnedWindow(HWND hwnd, LPARAM mainWindow)
     if (wnd && ::IsWindowVisible(hwnd) && IsOwnedBy(hwnd, reinterpret_cast<HWND>(mainWindow)))
         SendIdleUpdate(wnd);
     return TRUE;
+}
+
+// Whether a message restarts idle processing; a mouse move counts once for each new place.
+bool IsInput(const MSG& msg)
+{
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
+        bool same = msg.message == t_lastMouseMessage && msg.pt.x == t_lastCursor.x && msg.pt.y == t_lastCursor.y;
+        t_lastCursor = msg.pt;
+        t_lastMouseMessage = msg.message;
+        return !same;
+    }
+    return msg.message != WM_PAINT && msg.message != kSystemTimer;
 }
 
 } // namespace
@@ -115,15 +129,12 @@ BOOL CWinThread::OnIdle(LONG lCount)
     return lCount < 0;
 }
 
-BOOL CWinThread::IsIdleMessage(MSG* pMsg)
+BOOL CWinThread::IsIdleMessage(MSG* pMsg) { return IsInput(*pMsg); }
+
+BOOL AfxIsIdleMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
-        bool same = pMsg->message == m_nMsgLast && pMsg->pt.x == m_ptCursorLast.x && pMsg->pt.y == m_ptCursorLast.y;
-        m_ptCursorLast = pMsg->pt;
-        m_nMsgLast = pMsg->message;
-        return !same;
-    }
-    return pMsg->message != WM_PAINT && pMsg->message != kSystemTimer;
+    CWinThread* thread = AfxGetThread();
+    return thread ? thread->IsIdleMessage(pMsg) : IsInput(*pMsg);
 }
 
 CWinThread* AfxGetThread() { return t_runningThread ? t_runningThread : AfxGetApp(); }

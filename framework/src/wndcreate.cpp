@@ -1,59 +1,46 @@
 // wndcreate.cpp -- creating, subclassing and destroying the windows of CWnd objects.
 //
-// Creation attaches the object from a thread CBT hook, before the window's first message
-// (WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE ...), so that those reach WindowProc too; a window
+// Creation attaches the object before the window's first message (creation_scope.h); a window
 // of a class with another procedure (a system control) is subclassed at the same moment, and
 // PreSubclassWindow runs in between, for creation and for SubclassWindow alike.
+#include "creation_scope.h"
+
 #include "framework/wnd.h"
 #include "framework/wndclass.h"
 
+namespace fw::detail {
+
 namespace {
+thread_local CreationScope* t_creation = nullptr;
+} // namespace
 
-// One CreateWindowEx call of a CWnd: the object waiting for its window, and the window the
-// hook attached it to.
-struct Creation {
-    CWnd* wnd;
-    HWND attached;
-};
-
-thread_local Creation* t_creation = nullptr;
-
-LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
+CreationScope::CreationScope(CWnd* wnd)
+    : m_hook(::SetWindowsHookExW(WH_CBT, Hook, nullptr, ::GetCurrentThreadId())), m_wnd(wnd), m_outer(t_creation)
 {
-    if (code == HCBT_CREATEWND && t_creation && !t_creation->attached) {
-        // Windows made while this one is created (its children) are not ours.
-        t_creation->attached = reinterpret_cast<HWND>(wParam);
-        t_creation->wnd->SubclassWindow(t_creation->attached);
+    t_creation = this;
+}
+
+CreationScope::~CreationScope()
+{
+    t_creation = m_outer;
+    if (m_hook)
+        ::UnhookWindowsHookEx(m_hook);
+}
+
+LRESULT CALLBACK CreationScope::Hook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && t_creation && !t_creation->m_attached) {
+        t_creation->m_attached = reinterpret_cast<HWND>(wParam);
+        t_creation->m_wnd->SubclassWindow(t_creation->m_attached);
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Installs the hook for the length of one CreateWindowEx call.
-class CreationScope {
-public:
-    explicit CreationScope(CWnd* wnd)
-        : m_hook(::SetWindowsHookExW(WH_CBT, CreationHook, nullptr, ::GetCurrentThreadId())),
-          m_creation{wnd, nullptr}, m_outer(t_creation)
-    {
-        t_creation = &m_creation;
-    }
-    ~CreationScope()
-    {
-        t_creation = m_outer;
-        if (m_hook)
-            ::UnhookWindowsHookEx(m_hook);
-    }
-    CreationScope(const CreationScope&) = delete;
-    CreationScope& operator=(const CreationScope&) = delete;
-    bool Hooked() const { return m_hook != nullptr; }
-    // The window the object was attached to, if the hook saw one.
-    HWND Attached() const { return m_creation.attached; }
+} // namespace fw::detail
 
-private:
-    HHOOK m_hook;
-    Creation m_creation;
-    Creation* m_outer;
-};
+namespace {
+
+using fw::detail::CreationScope;
 
 // The framework's plain window class, for windows created without a class name.
 const wchar_t kPlainWindowClass[] = L"LoomfwWnd";
@@ -119,16 +106,20 @@ BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* wind
                                   cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     if (hwnd)
         return TRUE;
-    // A window refused in WM_NCCREATE/WM_CREATE normally had its WM_NCDESTROY, which ran
-    // PostNcDestroy (and may have deleted this object: only the map is asked here).
-    HWND attached = scope.Attached();
-    if (!attached) {
-        PostNcDestroy(); // the window never existed
-    } else if (FromHandlePermanent(attached) == this) {
-        UnsubclassWindow();
-        PostNcDestroy();
-    }
+    AfterFailedCreate(this, scope.Attached());
     return FALSE;
+}
+
+void CWnd::AfterFailedCreate(CWnd* wnd, HWND attached)
+{
+    // A window refused in WM_NCCREATE/WM_CREATE normally had its WM_NCDESTROY: only the map is
+    // asked whether the object is still there.
+    if (!attached) {
+        wnd->PostNcDestroy(); // the window never existed
+    } else if (FromHandlePermanent(attached) == wnd) {
+        wnd->UnsubclassWindow();
+        wnd->PostNcDestroy();
+    }
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCTW& cs)

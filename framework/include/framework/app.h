@@ -45,10 +45,6 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     MSG m_msgCur = {}; // the message being pumped
-
-private:
-    POINT m_ptCursorLast = {-1, -1}; // where the last mouse move was
-    UINT m_nMsgLast = 0;
 };
 
 class FW_API CWinApp : public CWinThread {
@@ -83,6 +79,8 @@ FW_API CWnd* AfxGetMainWnd();
 // One message through the current thread's PumpMessage, or through the window tree's
 // PreTranslateMessage when there is no thread object; FALSE on WM_QUIT.
 FW_API BOOL AfxPumpMessage();
+// Through the current thread's IsIdleMessage, or its default when there is no thread object.
+FW_API BOOL AfxIsIdleMessage(MSG* pMsg);
 // The message AfxPumpMessage took last on this thread (WM_QUIT with its exit code after FALSE).
 FW_API const MSG* AfxGetCurrentMessage();
 

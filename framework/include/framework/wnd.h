@@ -193,6 +193,10 @@ protected:
     virtual void PreSubclassWindow();
     // Called once the window is gone and this object detached from it.
     virtual void PostNcDestroy();
+    // After a creation call for `wnd` failed: its PostNcDestroy, unless the window's WM_NCDESTROY
+    // already ran it (and may have deleted the object). `attached` is the window the object was
+    // attached to during the call, if any.
+    static void AfterFailedCreate(CWnd* wnd, HWND attached);
     // A reflected WM_CTLCOLOR*: the brush to paint this control with, or null to leave it to
     // the parent.
     virtual HBRUSH CtlColor(CDC* dc, UINT ctlColor);
