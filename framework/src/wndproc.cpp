@@ -252,8 +252,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     // Notifications from children, offered to the child first.
     case WM_COMMAND:
+        // Non-zero when handled, so that a sender can tell whether its command was taken (a
+        // toolbar asks so for the command of a drop-down button).
         if (OnCommand(wParam, lParam))
-            return 0;
+            return 1;
         return DefWindowProc(message, wParam, lParam);
     case WM_NOTIFY: {
         LRESULT result = 0;

@@ -116,8 +116,8 @@ TEST(CommandRouting, ACommandItsUpdateHandlerDisablesIsNotRun)
     CommandWnd frame;
     ASSERT_TRUE(fw_test::CreateTopLevel(frame));
     frame.saveEnabled = FALSE;
-    // Through the window procedure, as an accelerator's WM_COMMAND arrives: handled, not run.
-    EXPECT_EQ(0, frame.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 1)));
+    // Through the window procedure, as an accelerator's WM_COMMAND arrives: handled (1), not run.
+    EXPECT_EQ(1, frame.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 1)));
     EXPECT_TRUE(frame.log.empty());
     frame.saveEnabled = TRUE;
     frame.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE, 1));
