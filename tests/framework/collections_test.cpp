@@ -1,7 +1,9 @@
-// collections_test.cpp -- CArray and CStringArray growth, insertion and removal.
+// collections_test.cpp -- CArray and CStringArray growth, insertion and removal; CPtrList.
 #include <framework/collections.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,47 @@ TEST(CArray, AddOfOwnElementSurvivesGrowth)
     for (int i = 0; i < 20; ++i)
         names.Add(names[0]);
     EXPECT_STREQ(L"first", names[20]);
+}
+
+// The elements from head to tail, walked as the frame's list of bars is.
+std::vector<void*> Walk(const CPtrList& list)
+{
+    std::vector<void*> elements;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        elements.push_back(list.GetNext(pos));
+    return elements;
+}
+
+TEST(CPtrList, AddsInsertsFindsAndRemovesInOrder)
+{
+    int a = 0, b = 0, c = 0, d = 0;
+    CPtrList list;
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(nullptr, list.GetHeadPosition());
+    list.AddTail(&b);
+    list.AddHead(&a);
+    POSITION atB = list.Find(&b);
+    list.InsertAfter(atB, &d);
+    list.InsertBefore(list.Find(&d), &c);
+    EXPECT_EQ((std::vector<void*>{&a, &b, &c, &d}), Walk(list));
+    EXPECT_EQ(4, list.GetCount());
+    EXPECT_EQ(&a, list.GetHead());
+    EXPECT_EQ(&d, list.GetTail());
+    EXPECT_EQ(&c, list.GetAt(list.FindIndex(2)));
+    EXPECT_EQ(nullptr, list.FindIndex(4));
+    EXPECT_EQ(nullptr, list.Find(&a, list.Find(&a))); // only one a
+
+    POSITION back = list.GetTailPosition();
+    EXPECT_EQ(&d, list.GetPrev(back));
+    EXPECT_EQ(&c, list.GetAt(back));
+
+    list.RemoveAt(list.Find(&b));
+    EXPECT_EQ(&a, list.RemoveHead());
+    EXPECT_EQ(&d, list.RemoveTail());
+    EXPECT_EQ((std::vector<void*>{&c}), Walk(list));
+    list.RemoveAll();
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(nullptr, list.GetTailPosition());
 }
 
 } // namespace

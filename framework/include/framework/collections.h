@@ -1,8 +1,8 @@
-// collections.h -- the framework's dynamic arrays.
-// Classes in this file: CArray<TYPE, ARG_TYPE>, CStringArray.
+// collections.h -- the framework's dynamic arrays and its list of pointers.
+// Classes in this file: CArray<TYPE, ARG_TYPE>, CStringArray, CPtrList.
 //
-// Element storage comes from the framework heap (fw::Alloc), so an array filled by one module
-// may be grown, emptied or destroyed by another.
+// Element storage comes from the framework heap (fw::Alloc), so a collection filled by one
+// module may be grown, emptied or destroyed by another.
 #pragma once
 
 #include "framework/cstring.h"
@@ -174,3 +174,121 @@ private:
 };
 
 class CStringArray : public CArray<CString, const CString&> {};
+
+// A place in a CPtrList: the node that holds an element; null is the end of the list.
+struct __POSITION {};
+typedef __POSITION* POSITION;
+
+// A doubly linked list of untyped pointers; walked with GetHeadPosition and GetNext.
+class CPtrList {
+public:
+    CPtrList() noexcept = default;
+    CPtrList(const CPtrList&) = delete;
+    CPtrList& operator=(const CPtrList&) = delete;
+    ~CPtrList() { RemoveAll(); }
+
+    INT_PTR GetCount() const noexcept { return m_nCount; }
+    INT_PTR GetSize() const noexcept { return m_nCount; }
+    bool IsEmpty() const noexcept { return m_nCount == 0; }
+
+    void*& GetHead() noexcept { return m_pNodeHead->data; }
+    void* GetHead() const noexcept { return m_pNodeHead->data; }
+    void*& GetTail() noexcept { return m_pNodeTail->data; }
+    void* GetTail() const noexcept { return m_pNodeTail->data; }
+    POSITION GetHeadPosition() const noexcept { return AsPosition(m_pNodeHead); }
+    POSITION GetTailPosition() const noexcept { return AsPosition(m_pNodeTail); }
+
+    // The element at position, which moves on to the next (or previous) one.
+    void*& GetNext(POSITION& position) noexcept { return Step(position, AsNode(position)->next); }
+    void* GetNext(POSITION& position) const noexcept { return Step(position, AsNode(position)->next); }
+    void*& GetPrev(POSITION& position) noexcept { return Step(position, AsNode(position)->prev); }
+    void* GetPrev(POSITION& position) const noexcept { return Step(position, AsNode(position)->prev); }
+    void*& GetAt(POSITION position) noexcept { return AsNode(position)->data; }
+    void* GetAt(POSITION position) const noexcept { return AsNode(position)->data; }
+    void SetAt(POSITION position, void* element) noexcept { AsNode(position)->data = element; }
+
+    POSITION AddHead(void* element) { return InsertBefore(GetHeadPosition(), element); }
+    POSITION AddTail(void* element) { return InsertAfter(GetTailPosition(), element); }
+
+    // Null as position inserts at the head (InsertBefore) or the tail (InsertAfter).
+    POSITION InsertBefore(POSITION position, void* element)
+    {
+        Node* next = position ? AsNode(position) : m_pNodeHead;
+        return Link(next ? next->prev : nullptr, next, element);
+    }
+    POSITION InsertAfter(POSITION position, void* element)
+    {
+        Node* prev = position ? AsNode(position) : m_pNodeTail;
+        return Link(prev, prev ? prev->next : nullptr, element);
+    }
+
+    void* RemoveHead() noexcept { return Unlink(m_pNodeHead); }
+    void* RemoveTail() noexcept { return Unlink(m_pNodeTail); }
+    void RemoveAt(POSITION position) noexcept { Unlink(AsNode(position)); }
+    void RemoveAll() noexcept
+    {
+        while (m_pNodeHead)
+            Unlink(m_pNodeHead);
+    }
+
+    // The first place holding element after `after` (from the head when null); null if none.
+    POSITION Find(void* element, POSITION after = nullptr) const noexcept
+    {
+        for (Node* node = after ? AsNode(after)->next : m_pNodeHead; node; node = node->next)
+            if (node->data == element)
+                return AsPosition(node);
+        return nullptr;
+    }
+    POSITION FindIndex(INT_PTR index) const noexcept
+    {
+        if (index < 0 || index >= m_nCount)
+            return nullptr;
+        Node* node = m_pNodeHead;
+        while (index-- > 0)
+            node = node->next;
+        return AsPosition(node);
+    }
+
+private:
+    struct Node : __POSITION {
+        Node* next;
+        Node* prev;
+        void* data;
+    };
+
+    static Node* AsNode(POSITION position) noexcept { return static_cast<Node*>(position); }
+    static POSITION AsPosition(Node* node) noexcept { return node; }
+    static void*& Step(POSITION& position, Node* to) noexcept
+    {
+        void*& data = AsNode(position)->data;
+        position = AsPosition(to);
+        return data;
+    }
+
+    POSITION Link(Node* prev, Node* next, void* element)
+    {
+        Node* node = new (fw::Alloc(sizeof(Node))) Node;
+        node->prev = prev;
+        node->next = next;
+        node->data = element;
+        (prev ? prev->next : m_pNodeHead) = node;
+        (next ? next->prev : m_pNodeTail) = node;
+        ++m_nCount;
+        return AsPosition(node);
+    }
+
+    void* Unlink(Node* node) noexcept
+    {
+        void* data = node->data;
+        (node->prev ? node->prev->next : m_pNodeHead) = node->next;
+        (node->next ? node->next->prev : m_pNodeTail) = node->prev;
+        node->~Node();
+        fw::Free(node);
+        --m_nCount;
+        return data;
+    }
+
+    Node* m_pNodeHead = nullptr;
+    Node* m_pNodeTail = nullptr;
+    INT_PTR m_nCount = 0;
+};

@@ -76,6 +76,10 @@ public:
     CString& MakeLower();
     CString& MakeReverse();
 
+    // The string resource: the current module's first, then the framework's own (its
+    // indicator texts and prompts). FALSE, with the string emptied, when neither has it.
+    BOOL LoadString(UINT id);
+
     // msvcrt conventions: %s takes a wide string, %hs an 8-bit one.
     void Format(const wchar_t* format, ...);
     void FormatV(const wchar_t* format, va_list args);

@@ -24,6 +24,7 @@
 
 class CDC;
 class CMenu;
+class CFrameWnd;
 
 // The framework's own messages.
 #define WM_IDLEUPDATECMDUI 0x0363 // wParam: disable items without a handler; sent while idle
@@ -75,6 +76,17 @@ public:
     BOOL IsChild(const CWnd* wnd) const;
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int id);
+    // The nearest frame window among the parents (a popup's parent is its owner), or null; and
+    // the outermost frame of that chain (this window itself when it is a frame outside any).
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    // Lays out the child control bars with identifiers from first to last around the client
+    // area (each answers WM_SIZEPARENT, in z-order) and gives what is left to the child
+    // leftOver. reposQuery only measures: rectParam receives what is left (stretch) or the
+    // bars' total size. reposExtra keeps rectParam's sides free as extra borders.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+    void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, RECT* rectParam = nullptr,
+                        const RECT* rectClient = nullptr, BOOL stretch = TRUE);
     // Sends to every child (and, deep, their children); onlyPermanent skips windows without
     // an object and calls the objects' WindowProc directly.
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE,

@@ -1,0 +1,46 @@
+// dockbar.h -- the bars along a frame's edges that docked control bars sit in.
+// Classes in this file: CDockBar.
+//
+// EnableDocking gives a frame one dock bar per side it allows (AFX_IDW_DOCKBAR_TOP ...); a
+// floating bar's small frame has one of its own (AFX_IDW_DOCKBAR_FLOAT). A dock bar holds its
+// bars in rows: along a horizontal dock bar each row runs left to right and the rows stack
+// downwards; a vertical one is the same turned a quarter. A bar keeps the place along its row
+// that it was dropped at, pushed on only as far as the bar before it needs.
+#pragma once
+
+#include "framework/collections.h"
+#include "framework/controlbar.h"
+
+class FW_API CDockBar : public CControlBar {
+public:
+    explicit CDockBar(BOOL floating = FALSE) noexcept;
+    ~CDockBar() override;
+
+    // style: WS_ styles and the CBRS_ALIGN_ side the dock bar lines.
+    BOOL Create(CWnd* parent, DWORD style, UINT id);
+
+    // Takes the bar in. rect, in screen coordinates, is where it was dropped: the row under its
+    // top (left) edge, or a new row in its place; without one the bar gets a new last row.
+    void DockControlBar(CControlBar* bar, const RECT* rect = nullptr);
+    // Only the bookkeeping: the bar's window stays where it is. FALSE when it was not here.
+    BOOL RemoveControlBar(CControlBar* bar);
+    int GetDockedCount() const;
+    int GetDockedVisibleCount() const;
+
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
+    // With LM_COMMIT the bars are moved to their places and told to keep their layouts.
+    CSize CalcDynamicLayout(int length, DWORD mode) override;
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {} // its bars update themselves
+
+    BOOL m_bFloating;
+    // The rows, each ended by a null entry.
+    CArray<CControlBar*, CControlBar*> m_arrBars;
+
+protected:
+    BOOL IsDragPoint(CPoint) const override { return FALSE; }
+
+private:
+    CSize LayoutBars(BOOL commit, BOOL stretch);
+    // The index the bar goes to for a drop at `place` (dock bar client coordinates).
+    INT_PTR InsertionPoint(const CRect& place) const;
+};

@@ -1,0 +1,60 @@
+/* fwres.h -- identifiers of the framework's own windows, commands and strings.
+ * Plain #defines, so that resource scripts can include this file as well as C++.
+ * The framework DLL carries the strings named here; a module's own string of the same
+ * identifier comes first. */
+#ifndef FRAMEWORK_FWRES_H
+#define FRAMEWORK_FWRES_H
+
+/* A toolbar resource: WORD version (1), image width, image height, button count, then one
+ * WORD command identifier per button, 0 for a separator. */
+#define FW_RT_TOOLBAR_ID 241
+
+#define ID_SEPARATOR 0
+
+/* Strings */
+#define AFX_IDS_APP_TITLE 0xE000
+#define AFX_IDS_IDLEMESSAGE 0xE001
+#define AFX_IDS_HELPMODEMESSAGE 0xE002
+
+/* Status bar indicators; their strings are the texts the panes show. */
+#define ID_INDICATOR_EXT 0xE700
+#define ID_INDICATOR_CAPS 0xE701
+#define ID_INDICATOR_NUM 0xE702
+#define ID_INDICATOR_SCRL 0xE703
+#define ID_INDICATOR_OVR 0xE704
+#define ID_INDICATOR_REC 0xE705
+#define ID_INDICATOR_KANA 0xE706
+
+/* Commands that show or hide the standard bars. */
+#define ID_VIEW_TOOLBAR 0xE800
+#define ID_VIEW_STATUS_BAR 0xE801
+
+/* Child windows of a frame */
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST 0xE8FF
+#define AFX_IDW_TOOLBAR 0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_DOCKBAR_TOP 0xE81B
+#define AFX_IDW_DOCKBAR_LEFT 0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
+#define AFX_IDW_DOCKBAR_FLOAT 0xE81F
+#define AFX_IDW_PANE_FIRST 0xE900
+#define AFX_IDW_PANE_LAST 0xE9FF
+
+/* Prompts of the system commands (SC_SIZE ... SC_TASKLIST map to AFX_IDS_SCFIRST + the
+ * command's index) and of the Window menu's list of MDI children. */
+#define AFX_IDS_SCFIRST 0xEF00
+#define AFX_IDS_SCSIZE 0xEF00
+#define AFX_IDS_SCMOVE 0xEF01
+#define AFX_IDS_SCMINIMIZE 0xEF02
+#define AFX_IDS_SCMAXIMIZE 0xEF03
+#define AFX_IDS_SCNEXTWINDOW 0xEF04
+#define AFX_IDS_SCPREVWINDOW 0xEF05
+#define AFX_IDS_SCCLOSE 0xEF06
+#define AFX_IDS_SCRESTORE 0xEF12
+#define AFX_IDS_SCTASKLIST 0xEF13
+#define AFX_IDS_MDICHILD 0xEF1F
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+
+#endif

@@ -1,0 +1,33 @@
+// miniframe.h -- the small tool window a floating control bar lives in.
+// Classes in this file: CMiniDockFrameWnd.
+//
+// FloatControlBar makes one, owned by the bar's frame, and docks the bar in its floating dock
+// bar; it sizes itself around the bar and takes the bar's window text as its caption. Dragging
+// the caption drags the bar (to another place or back into a dock bar); a double click on the
+// caption docks it back where it was; closing it hides the bar. It deletes itself when its
+// window is gone, and closes itself once its bar has left.
+#pragma once
+
+#include "framework/dockbar.h"
+#include "framework/frame.h"
+
+class FW_API CMiniDockFrameWnd : public CFrameWnd {
+public:
+    CMiniDockFrameWnd() noexcept = default;
+
+    // barStyle: the CBRS_ALIGN_ side that gives floating bars their orientation.
+    virtual BOOL Create(CFrameWnd* owner, DWORD barStyle);
+    void RecalcLayout(BOOL notify = TRUE) override;
+    // The window size of a small frame whose bars take `bars`.
+    static CSize WindowSizeFor(CSize bars);
+
+    CDockBar m_wndDockBar{TRUE};
+
+protected:
+    void OnClose() override;
+    void OnNcLButtonDown(UINT hitTest, CPoint point) override;
+    void OnNcLButtonDblClk(UINT hitTest, CPoint point) override;
+
+private:
+    CControlBar* FirstBar() const;
+};

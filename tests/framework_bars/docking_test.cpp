@@ -1,0 +1,222 @@
+// docking_test.cpp -- bars floated and docked back, by calls and by the mouse (SendInput).
+#include "bars_fixture.h"
+
+#include <vector>
+
+namespace {
+
+using namespace bars_test;
+
+CDockBar* DockBarOf(TestFrame* frame, UINT id) { return dynamic_cast<CDockBar*>(frame->GetControlBar(id)); }
+
+CWnd* FloatingFrameOf(CControlBar& bar) { return bar.IsFloating() ? bar.GetParentFrame() : nullptr; }
+
+// Mouse input in screen pixels, as the hardware would send it.
+class Mouse {
+public:
+    Mouse& MoveTo(CPoint point)
+    {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        m_inputs.push_back(input);
+        return *this;
+    }
+    Mouse& Button(DWORD flag)
+    {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flag;
+        m_inputs.push_back(input);
+        return *this;
+    }
+    Mouse& Press() { return Button(MOUSEEVENTF_LEFTDOWN); }
+    Mouse& Release() { return Button(MOUSEEVENTF_LEFTUP); }
+    // Sends everything at once: the drag loop that the press starts reads the rest.
+    void Send(HWND foreground)
+    {
+        ::SetForegroundWindow(foreground);
+        ASSERT_EQ(m_inputs.size(), ::SendInput(static_cast<UINT>(m_inputs.size()), m_inputs.data(), sizeof(INPUT)));
+        m_inputs.clear();
+    }
+
+private:
+    std::vector<INPUT> m_inputs;
+};
+
+// Handles messages until the condition holds, for at most two seconds.
+template <class Condition>
+bool PumpUntil(Condition condition)
+{
+    for (int i = 0; i < 200 && !condition(); ++i) {
+        gui_test::PumpMessages();
+        ::Sleep(10);
+    }
+    return condition();
+}
+
+// A drag from `from` to `to` in a few steps, the way a hand moves.
+void Drag(HWND foreground, CPoint from, CPoint to)
+{
+    Mouse mouse;
+    mouse.MoveTo(from).Press();
+    for (int step = 1; step <= 4; ++step)
+        mouse.MoveTo(CPoint(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
+    mouse.Release().Send(foreground);
+}
+
+CRect ClientOnScreen(CWnd& wnd)
+{
+    CRect client;
+    wnd.GetClientRect(&client);
+    wnd.ClientToScreen(&client);
+    return client;
+}
+
+// The middle of a bar's gripper, on the screen.
+CPoint GripperOf(CControlBar& bar)
+{
+    CRect window;
+    bar.GetWindowRect(&window);
+    const bool horz = (bar.GetBarStyle() & CBRS_ORIENT_HORZ) != 0;
+    return horz ? CPoint(window.left + 6 + 3, window.CenterPoint().y) : CPoint(window.CenterPoint().x, window.top + 6 + 3);
+}
+
+TEST(Docking, FloatControlBarPutsTheBarInASmallFrameOfItsOwn)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndToolBar;
+    frame->FloatControlBar(&bar, CPoint(420, 260));
+    ASSERT_TRUE(bar.IsFloating());
+    CWnd* floating = FloatingFrameOf(bar);
+    ASSERT_NE(nullptr, floating);
+    EXPECT_NE(nullptr, dynamic_cast<CMiniDockFrameWnd*>(floating));
+    EXPECT_EQ(frame->GetSafeHwnd(), ::GetWindow(floating->GetSafeHwnd(), GW_OWNER));
+    EXPECT_TRUE(floating->IsWindowVisible());
+    EXPECT_TRUE(floating->GetExStyle() & WS_EX_TOOLWINDOW);
+    CString caption;
+    floating->GetWindowText(caption);
+    EXPECT_STREQ(L"Standard", caption);
+    CRect window;
+    floating->GetWindowRect(&window);
+    EXPECT_EQ(CPoint(420, 260), window.TopLeft());
+    // The frame fits the bar, which floats without its gripper: borders 6 + 6 and 3 + 3 + 2.
+    CRect client;
+    floating->GetClientRect(&client);
+    EXPECT_EQ(CSize(77 + 12, 22 + 8), client.Size());
+    EXPECT_EQ(CSize(77 + 12, 22 + 8), RectInParent(bar).Size());
+    EXPECT_EQ(frame.get(), bar.GetDockingFrame());
+    // The top dock bar has one row left.
+    EXPECT_EQ(30, RectInParent(*DockBarOf(frame.get(), AFX_IDW_DOCKBAR_TOP)).Height());
+    gui_test::SaveSnapshot(snapshot::Image::OfWindow(floating->GetSafeHwnd()), "floating");
+
+    // Docking it again closes the small frame.
+    HWND floatingWindow = floating->GetSafeHwnd();
+    frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM);
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(DockBarOf(frame.get(), AFX_IDW_DOCKBAR_BOTTOM), bar.m_pDockBar);
+    gui_test::PumpMessages();
+    EXPECT_FALSE(::IsWindow(floatingWindow));
+}
+
+TEST(Docking, ToggleDockingTakesTheBarBackWhereItWas)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndSecondBar;
+    frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_RIGHT);
+    const CRect docked = RectInParent(bar);
+    bar.m_pDockContext->ToggleDocking();
+    ASSERT_TRUE(bar.IsFloating());
+    CRect floatingRect;
+    FloatingFrameOf(bar)->GetWindowRect(&floatingRect);
+    FloatingFrameOf(bar)->SetWindowPos(nullptr, 500, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    bar.m_pDockContext->ToggleDocking();
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(DockBarOf(frame.get(), AFX_IDW_DOCKBAR_RIGHT), bar.m_pDockBar);
+    EXPECT_EQ(docked, RectInParent(bar));
+
+    // And floats again where its frame stood last.
+    bar.m_pDockContext->ToggleDocking();
+    ASSERT_TRUE(bar.IsFloating());
+    CRect again;
+    FloatingFrameOf(bar)->GetWindowRect(&again);
+    EXPECT_EQ(CPoint(500, 300), again.TopLeft());
+}
+
+TEST(Docking, ClosingTheSmallFrameHidesTheBarAndShowingItBringsItBack)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndToolBar;
+    frame->FloatControlBar(&bar, CPoint(420, 260));
+    CWnd* floating = FloatingFrameOf(bar);
+    floating->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(bar.IsVisible());
+    EXPECT_FALSE(floating->IsWindowVisible());
+    EXPECT_TRUE(bar.IsFloating());
+    frame->ShowControlBar(&bar, TRUE, FALSE);
+    EXPECT_TRUE(bar.IsVisible());
+    EXPECT_TRUE(floating->IsWindowVisible());
+}
+
+TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndToolBar;
+    const CRect client = ClientOnScreen(*frame.get());
+
+    // To the left edge: the bar turns vertical.
+    bar.modes.clear();
+    Drag(frame->GetSafeHwnd(), GripperOf(bar), CPoint(client.left + 2, client.top + 150));
+    ASSERT_TRUE(PumpUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT); }));
+    EXPECT_EQ(CBRS_ALIGN_LEFT, bar.GetBarStyle() & CBRS_ALIGN_ANY);
+    // The drag measured the bar for each place it could go, committing nothing; the drop
+    // committed the vertical layout.
+    ASSERT_GE(bar.modes.size(), 4u);
+    EXPECT_EQ(static_cast<DWORD>(LM_HORZ | LM_HORZDOCK), bar.modes[0]);
+    EXPECT_EQ(static_cast<DWORD>(LM_VERTDOCK), bar.modes[1]);
+    EXPECT_EQ(static_cast<DWORD>(LM_HORZ | LM_MRUWIDTH), bar.modes[2]);
+    EXPECT_EQ(static_cast<DWORD>(LM_VERTDOCK | LM_COMMIT), bar.modes.back());
+    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "dragged_left");
+
+    // Into the middle of the client area: it floats there.
+    const CPoint middle = client.CenterPoint();
+    Drag(frame->GetSafeHwnd(), GripperOf(bar), middle);
+    ASSERT_TRUE(PumpUntil([&] { return bar.IsFloating() != FALSE; }));
+    CWnd* floating = FloatingFrameOf(bar);
+    CRect window;
+    floating->GetWindowRect(&window);
+    EXPECT_TRUE(window.PtInRect(middle));
+    EXPECT_TRUE(floating->IsWindowVisible());
+
+    // A double click on its caption docks it back at the left.
+    const CPoint caption(window.left + 12, window.top + ::GetSystemMetrics(SM_CYFIXEDFRAME) +
+                                               ::GetSystemMetrics(SM_CYSMCAPTION) / 2);
+    Mouse mouse;
+    mouse.MoveTo(caption).Press().Release().Press().Release().Send(floating->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT); }));
+    EXPECT_FALSE(bar.IsFloating());
+}
+
+TEST(Docking, CtrlKeepsADraggedBarFloatingOverAnEdge)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndSecondBar;
+    const CRect client = ClientOnScreen(*frame.get());
+    INPUT ctrl[2] = {};
+    ctrl[0].type = ctrl[1].type = INPUT_KEYBOARD;
+    ctrl[0].ki.wVk = ctrl[1].ki.wVk = VK_CONTROL;
+    ctrl[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SetForegroundWindow(frame->GetSafeHwnd());
+    ::SendInput(1, &ctrl[0], sizeof(INPUT));
+    gui_test::PumpMessages();
+    Drag(frame->GetSafeHwnd(), GripperOf(bar), CPoint(client.left + 2, client.top + 150));
+    const bool floated = PumpUntil([&] { return bar.IsFloating() != FALSE; });
+    ::SendInput(1, &ctrl[1], sizeof(INPUT));
+    gui_test::PumpMessages();
+    EXPECT_TRUE(floated);
+}
+
+} // namespace
