@@ -118,17 +118,18 @@ CSize CToolBar::CalcLayout(DWORD mode, int length)
 
     // The buttons as the control describes them, through DefWindowProc.
     std::vector<Item> items(static_cast<size_t>(std::max(GetCount(), 0)));
+    CPoint origin(-1, -1); // where the control starts its first row: a margin of its own
     for (size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
         GetButton(static_cast<int>(i), &item.button);
-        if (IsSeparator(item)) {
+        RECT rect = {};
+        Control(TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rect));
+        if (origin.x < 0 && rect.right > rect.left)
+            origin = CPoint(rect.left, rect.top);
+        if (IsSeparator(item))
             item.width = item.button.iBitmap > 0 ? item.button.iBitmap : kSeparatorWidth;
-        } else {
-            // The control knows the width of a button with a drop-down arrow.
-            RECT rect = {};
-            Control(TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rect));
+        else // the control knows the width of a button with a drop-down arrow
             item.width = rect.right > rect.left ? rect.right - rect.left : m_sizeButton.cx;
-        }
     }
 
     int rowWidth;
@@ -171,6 +172,11 @@ CSize CToolBar::CalcLayout(DWORD mode, int length)
         m_bDelayedButtonLayout = FALSE;
     }
 
+    // A toolbar without TBSTYLE_FLAT starts its rows 2 pixels down (comctl32 and Wine alike).
+    if (origin.x >= 0 && (size.cx > 0 || size.cy > 0)) {
+        size.cx += origin.x;
+        size.cy += origin.y;
+    }
     size.cx += borderWidth;
     size.cy += borderHeight;
     if (mode & LM_STRETCH)

@@ -38,8 +38,10 @@ int TestFrame::OnCreate(CREATESTRUCTW* create)
 {
     if (CFrameWnd::OnCreate(create) == -1)
         return -1;
-    if (!m_wndToolBar.Create(this, kToolBarStyle) || !m_wndToolBar.LoadToolBar(IDR_TESTFRAME) ||
-        !m_wndSecondBar.Create(this, kToolBarStyle, kSecondBarId) ||
+    const CRect borders(6, 3, 6, 3);
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, borders) ||
+        !m_wndToolBar.LoadToolBar(IDR_TESTFRAME) ||
+        !m_wndSecondBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, borders, kSecondBarId) ||
         !m_wndSecondBar.LoadToolBar(IDR_SECONDBAR) || !m_wndStatusBar.Create(this) ||
         !m_wndStatusBar.SetIndicators(kIndicators, 4) ||
         !m_wndPane.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(), this, AFX_IDW_PANE_FIRST))
@@ -67,6 +69,12 @@ CRect RectInParent(const CWnd& wnd)
     wnd.GetWindowRect(&rect);
     ::MapWindowPoints(nullptr, ::GetParent(wnd.GetSafeHwnd()), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+void Snapshot(CWnd* window, const char* state)
+{
+    window->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    gui_test::SaveSnapshot(snapshot::Image::OfWindow(window->GetSafeHwnd()), state);
 }
 
 void RunIdle(CFrameWnd* frame)

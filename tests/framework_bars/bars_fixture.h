@@ -76,6 +76,8 @@ private:
 
 // A window's rectangle in its parent's client coordinates.
 CRect RectInParent(const CWnd& wnd);
+// Saves a picture of the window with everything in it repainted first.
+void Snapshot(CWnd* window, const char* state);
 // Runs the frame's idle updates the way the message loop does.
 void RunIdle(CFrameWnd* frame);
 // Handles the waiting messages through the framework's pump (accelerators included).

@@ -4,6 +4,7 @@
 
 #define IDR_TESTFRAME 100
 #define IDR_SECONDBAR 101
+#define IDR_SHORTBAR 102
 #define ID_TEST_OPEN 200
 #define ID_TEST_SAVE 201
 #define ID_TEST_CUT 202

@@ -102,7 +102,7 @@ TEST(Commands, IdleUpdatesDisableAndCheckButtons)
     EXPECT_EQ(static_cast<UINT>(TBBS_CHECKED | TBBS_CHECKBOX), bar.GetButtonStyle(open) & (TBBS_CHECKED | TBBS_CHECKBOX));
     // A button whose command nobody handles is disabled too.
     EXPECT_TRUE(frame->m_wndSecondBar.GetButtonStyle(noHandler) & TBBS_DISABLED);
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "updated");
+    Snapshot(frame.get(), "updated");
 
     frame->disableSave = FALSE;
     frame->checkOpen = FALSE;

@@ -110,7 +110,7 @@ TEST(Docking, FloatControlBarPutsTheBarInASmallFrameOfItsOwn)
     EXPECT_EQ(frame.get(), bar.GetDockingFrame());
     // The top dock bar has one row left.
     EXPECT_EQ(30, RectInParent(*DockBarOf(frame.get(), AFX_IDW_DOCKBAR_TOP)).Height());
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(floating->GetSafeHwnd()), "floating");
+    Snapshot(floating, "floating");
 
     // Docking it again closes the small frame.
     HWND floatingWindow = floating->GetSafeHwnd();
@@ -179,7 +179,7 @@ TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
     EXPECT_EQ(static_cast<DWORD>(LM_VERTDOCK), bar.modes[1]);
     EXPECT_EQ(static_cast<DWORD>(LM_HORZ | LM_MRUWIDTH), bar.modes[2]);
     EXPECT_EQ(static_cast<DWORD>(LM_VERTDOCK | LM_COMMIT), bar.modes.back());
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "dragged_left");
+    Snapshot(frame.get(), "dragged_left");
 
     // Into the middle of the client area: it floats there.
     const CPoint middle = client.CenterPoint();

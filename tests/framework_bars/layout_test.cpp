@@ -49,7 +49,7 @@ TEST(FrameLayout, BarsSurroundThePaneAfterCreation)
 {
     OpenFrame frame;
     ExpectFrameLayout(frame.get());
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "created");
+    Snapshot(frame.get(), "created");
 }
 
 TEST(FrameLayout, BarsFollowTheFrameWhenItIsResized)
@@ -60,7 +60,7 @@ TEST(FrameLayout, BarsFollowTheFrameWhenItIsResized)
     CRect client;
     frame->GetClientRect(&client);
     EXPECT_EQ(client.right, RectInParent(frame->m_wndStatusBar).right);
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "resized");
+    Snapshot(frame.get(), "resized");
 }
 
 TEST(FrameLayout, AToolbarDockedLeftGetsAVerticalLayoutWithOneButtonARow)
@@ -98,7 +98,7 @@ TEST(FrameLayout, AToolbarDockedLeftGetsAVerticalLayoutWithOneButtonARow)
     const CRect leftRect = RectInParent(*left);
     EXPECT_EQ(CRect(0, kBarHeight, window.Width(), RectInParent(frame->m_wndStatusBar).top), leftRect);
     EXPECT_EQ(leftRect.right, RectInParent(frame->m_wndPane).left);
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "docked_left");
+    Snapshot(frame.get(), "docked_left");
 
     // Back at the top, one row again.
     frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);

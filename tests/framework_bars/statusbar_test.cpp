@@ -167,7 +167,7 @@ TEST(StatusBar, TheMenuItemUnderTheCursorShowsItsPromptInTheFirstPane)
     EXPECT_STREQ(L"Free text", ShownText(bar, 0));
     frame->SetMessageText(ID_TEST_SAVE);
     EXPECT_STREQ(L"Saves the file", ShownText(bar, 0));
-    gui_test::SaveSnapshot(snapshot::Image::OfWindow(frame->GetSafeHwnd()), "prompt");
+    Snapshot(frame.get(), "prompt");
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+// toolbar_test.cpp -- CToolBar's buttons, resources and the layout a derived bar can steer.
+#include "bars_fixture.h"
+
+namespace {
+
+using namespace bars_test;
+
+// Hides the separators in its control's answers while a layout runs, as a bar that hosts
+// controls in place of separators does for a vertical layout.
+class SeparatorHidingBar : public CToolBar {
+public:
+    bool hiding = false;
+
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        LRESULT result = CToolBar::DefWindowProc(message, wParam, lParam);
+        if (hiding && message == TB_GETBUTTON && result) {
+            auto* button = reinterpret_cast<TBBUTTON*>(lParam);
+            if (button->fsStyle & TBSTYLE_SEP)
+                button->fsState |= TBSTATE_HIDDEN;
+        }
+        return result;
+    }
+};
+
+TEST(CToolBar, LoadsItsButtonsAndImagesFromAToolbarResource)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndToolBar;
+    ASSERT_EQ(4, bar.GetCount());
+    const UINT ids[] = {ID_TEST_OPEN, ID_TEST_SAVE, ID_SEPARATOR, ID_TEST_CUT};
+    const int images[] = {0, 1, 8, 2}; // a separator's is its width
+    for (int i = 0; i < 4; ++i) {
+        UINT id = 0, style = 0;
+        int image = -1;
+        bar.GetButtonInfo(i, id, style, image);
+        EXPECT_EQ(ids[i], id) << i;
+        EXPECT_EQ(ids[i], bar.GetItemID(i)) << i;
+        EXPECT_EQ(images[i], image) << i;
+        EXPECT_EQ(ids[i] ? TBBS_BUTTON : TBBS_SEPARATOR, LOWORD(style)) << i;
+    }
+    EXPECT_EQ(3, bar.CommandToIndex(ID_TEST_CUT));
+    EXPECT_EQ(-1, bar.CommandToIndex(ID_TEST_PASTE));
+    EXPECT_EQ(CSize(23, 22), bar.m_sizeButton);
+    EXPECT_EQ(CSize(16, 15), bar.m_sizeImage);
+    auto images16 = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETIMAGELIST));
+    ASSERT_NE(nullptr, images16);
+    EXPECT_EQ(4, ImageList_GetImageCount(images16));
+    CRect save;
+    bar.GetItemRect(1, &save);
+    EXPECT_EQ(CRect(23, 0, 46, 22), save) << save.left << "," << save.top << "," << save.right << "," << save.bottom;
+    // The bitmap's grey is transparent: the button face shows through around the image.
+    const snapshot::Image image = gui_test::CaptureClient(bar.GetSafeHwnd());
+    gui_test::ExpectPixels(image, {{"around the first image", 4, 4, ::GetSysColor(COLOR_BTNFACE)},
+                                   {"inside the first image", 3 + 8, 3 + 8, RGB(200, 30, 30)}});
+}
+
+TEST(CToolBar, ADamagedOrMissingResourceIsRefused)
+{
+    OpenFrame frame;
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get()));
+    EXPECT_FALSE(bar.LoadToolBar(IDR_SHORTBAR));
+    EXPECT_FALSE(bar.LoadToolBar(999));
+    EXPECT_FALSE(bar.LoadBitmap(999));
+}
+
+TEST(CToolBar, StylesKeepTheStateInTheHighWord)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndToolBar;
+    const UINT style = bar.GetButtonStyle(0);
+    EXPECT_EQ(0u, style & TBBS_DISABLED); // enabled
+    bar.SetButtonStyle(0, style | 0x100000);
+    EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONINDETERMINATE, ID_TEST_OPEN));
+    EXPECT_EQ(style | 0x100000, bar.GetButtonStyle(0));
+    bar.SetButtonStyle(0, style | TBBS_DISABLED);
+    EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONENABLED, ID_TEST_OPEN));
+    EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONINDETERMINATE, ID_TEST_OPEN));
+    bar.SetButtonStyle(0, style);
+    EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONENABLED, ID_TEST_OPEN));
+}
+
+TEST(CToolBar, NewButtonsAreLaidOutAtTheNextPaint)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndToolBar;
+    const int before = RectInParent(bar).Width();
+    const UINT ids[] = {ID_TEST_OPEN, ID_TEST_SAVE};
+    ASSERT_TRUE(bar.SetButtons(ids, 2));
+    EXPECT_TRUE(bar.m_bDelayedButtonLayout);
+    EXPECT_EQ(before, RectInParent(bar).Width()); // not yet
+    bar.UpdateWindow();
+    EXPECT_FALSE(bar.m_bDelayedButtonLayout);
+    EXPECT_EQ(before - 8 - 23, RectInParent(bar).Width());
+}
+
+TEST(CToolBar, ItsLayoutAsksTheControlThroughDefWindowProc)
+{
+    OpenFrame frame;
+    SeparatorHidingBar bar;
+    ASSERT_TRUE(bar.Create(frame.get()));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TESTFRAME));
+    const CSize shown = bar.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK);
+    // Not flat: the control starts its row 2 pixels down, and the bar is as much higher.
+    EXPECT_EQ(22 + 2 + 3 + 3 + 2, shown.cy);
+    bar.hiding = true;
+    const CSize hidden = bar.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK);
+    EXPECT_EQ(shown.cx - 8, hidden.cx);
+    EXPECT_EQ(shown.cy, hidden.cy);
+    // Committing writes back the wrap states only, never what the answers made up.
+    bar.CalcDynamicLayout(-1, LM_VERTDOCK | LM_COMMIT);
+    bar.hiding = false;
+    EXPECT_EQ(0u, bar.GetButtonStyle(2) & TBBS_HIDDEN);
+    EXPECT_TRUE(bar.GetButtonStyle(0) & TBBS_WRAPPED);
+}
+
+TEST(CToolBar, AFloatingDynamicBarWrapsItsRowsAtTheWidthAsked)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndToolBar;
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    frame->FloatControlBar(&bar, CPoint(500, 300));
+    // Open and Save on the first row; the separator where the row breaks becomes a line under
+    // it, two thirds of its width high; Cut on the second row.
+    const int borders = 6 + 6, borderHeight = 3 + 3 + 2;
+    const CSize size = bar.CalcDynamicLayout(46 + borders, LM_HORZ | LM_COMMIT);
+    EXPECT_EQ(46 + borders, size.cx);
+    EXPECT_EQ(2 * 22 + 8 * 2 / 3 + borderHeight, size.cy);
+    EXPECT_EQ(0u, bar.GetButtonStyle(1) & TBBS_WRAPPED);
+    EXPECT_TRUE(bar.GetButtonStyle(2) & TBBS_WRAPPED);
+    // Asked by height instead: the narrowest rows that fit into it, here one button a row.
+    const CSize byHeight = bar.CalcDynamicLayout(3 * 22 + 8 * 2 / 3 + borderHeight, LM_HORZ | LM_LENGTHY);
+    EXPECT_EQ(23 + borders, byHeight.cx);
+    EXPECT_EQ(46 + borders, bar.CalcDynamicLayout(3 * 22 + 8 * 2 / 3 + borderHeight - 1, LM_HORZ | LM_LENGTHY).cx);
+}
+
+} // namespace
