@@ -3,6 +3,8 @@
 
 #include "gui_test.h"
 
+#include <framework/app.h>
+
 namespace controls_test {
 
 void MoveMouse(POINT screen)
@@ -20,7 +22,7 @@ void MoveMouse(POINT screen)
         GetCursorPos(&now);
         return now.x == screen.x && now.y == screen.y;
     });
-    gui_test::PumpMessages();
+    PumpFramework();
 }
 
 void MoveMouse(HWND window, POINT client)
@@ -47,13 +49,20 @@ void PressKey(WORD key, bool down)
     input.ki.wVk = key;
     input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
     SendInput(1, &input, sizeof input);
-    gui_test::PumpMessages();
+    PumpFramework();
+}
+
+void PumpFramework()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && AfxPumpMessage()) {
+    }
 }
 
 bool PumpUntil(const std::function<bool()>& done)
 {
     for (int i = 0; i < 200; ++i) {
-        gui_test::PumpMessages();
+        PumpFramework();
         if (done())
             return true;
         Sleep(10);

@@ -17,7 +17,10 @@ void ParkMouse();
 void LeftButton(bool down);
 void PressKey(WORD key, bool down);
 
-// Handles messages until `done` answers true or about two seconds have passed; answers `done`.
+// Handles every waiting message as the framework's message loop does: each is offered to the
+// PreTranslateMessage of its window and the window's parents first.
+void PumpFramework();
+// Handles messages so until `done` answers true or about two seconds have passed; answers `done`.
 bool PumpUntil(const std::function<bool()>& done);
 
 } // namespace controls_test

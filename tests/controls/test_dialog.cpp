@@ -2,8 +2,7 @@
 #include "test_dialog.h"
 
 #include "gui_test.h"
-
-#include <cwchar>
+#include "real_input.h"
 
 namespace controls_test {
 
@@ -37,12 +36,12 @@ private:
 
 } // namespace
 
-TestDialog::TestDialog(const std::vector<Control>& items, short cx, short cy)
+TestDialog::TestDialog(const std::vector<Control>& controls, short cx, short cy)
 {
     TemplateWords words;
     words.DoubleWord(WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME);
     words.DoubleWord(0);
-    words.Word(static_cast<WORD>(items.size()));
+    words.Word(static_cast<WORD>(controls.size()));
     for (short value : {short(0), short(0), cx, cy})
         words.Word(static_cast<WORD>(value));
     words.Word(0); // no menu
@@ -50,44 +49,35 @@ TestDialog::TestDialog(const std::vector<Control>& items, short cx, short cy)
     words.Text(L"test dialog");
     words.Word(8);
     words.Text(L"MS Shell Dlg");
-    for (const Control& item : items) {
+    for (const Control& control : controls) {
         words.Align();
-        words.DoubleWord(WS_CHILD | WS_VISIBLE | item.style);
+        words.DoubleWord(WS_CHILD | WS_VISIBLE | control.style);
         words.DoubleWord(0);
-        for (short value : {item.x, item.y, item.cx, item.cy})
+        for (short value : {control.x, control.y, control.cx, control.cy})
             words.Word(static_cast<WORD>(value));
-        words.Word(item.id);
-        words.Text(item.windowClass);
-        words.Text(item.text);
+        words.Word(control.id);
+        words.Text(control.windowClass);
+        words.Text(control.text);
         words.Word(0); // no creation data
     }
-    m_hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), words.Get(), nullptr, &TestDialog::Procedure,
-                                        reinterpret_cast<LPARAM>(this));
-    SetWindowPos(m_hwnd, HWND_TOP, gui_test::HostWindow::kLeft, gui_test::HostWindow::kTop, 0, 0,
-                 SWP_NOSIZE | SWP_SHOWWINDOW);
-    SetForegroundWindow(m_hwnd);
-    UpdateWindow(m_hwnd);
-    gui_test::PumpMessages();
+    CreateIndirect(words.Get());
+    SetWindowPos(nullptr, gui_test::HostWindow::kLeft, gui_test::HostWindow::kTop, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetForegroundWindow();
+    UpdateWindow();
+    PumpFramework();
 }
 
 TestDialog::~TestDialog()
 {
-    DestroyWindow(m_hwnd);
-    gui_test::PumpMessages();
+    DestroyWindow();
+    PumpFramework();
 }
 
-INT_PTR CALLBACK TestDialog::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+BOOL TestDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<TestDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    if (message == WM_COMMAND && self) {
-        self->m_commands.push_back(LOWORD(wParam));
-        return TRUE;
-    }
-    return FALSE;
+    m_commands.push_back(LOWORD(wParam));
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 } // namespace controls_test

@@ -2,13 +2,13 @@
 // tests; it records the commands it receives.
 #pragma once
 
-#include <windows.h>
+#include <framework/dialog.h>
 
 #include <vector>
 
 namespace controls_test {
 
-class TestDialog {
+class TestDialog : public CDialog {
 public:
     struct Control {
         const wchar_t* windowClass;
@@ -18,21 +18,21 @@ public:
         short x, y, cx, cy; // dialog units
     };
 
-    // A visible dialog at a fixed place on the screen, in the "MS Shell Dlg" font.
-    explicit TestDialog(const std::vector<Control>& items, short cx = 200, short cy = 100);
-    ~TestDialog();
-    TestDialog(const TestDialog&) = delete;
-    TestDialog& operator=(const TestDialog&) = delete;
+    // A visible dialog at a fixed place on the screen, in the "MS Shell Dlg" font, in the
+    // foreground.
+    explicit TestDialog(const std::vector<Control>& controls, short cx = 200, short cy = 100);
+    ~TestDialog() override;
 
-    HWND Hwnd() const { return m_hwnd; }
-    HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
+    HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
     // The command identifiers it received through WM_COMMAND, in order.
     const std::vector<WORD>& Commands() const { return m_commands; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnOK() override {}     // the dialog stays for the test to look at
+    void OnCancel() override {}
 
 private:
-    static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-    HWND m_hwnd = nullptr;
     std::vector<WORD> m_commands;
 };
 

@@ -1,0 +1,171 @@
+// button_test.cpp -- CButtonXP in a dialog: each look by pixels from hand-made DRAWITEMSTRUCTs
+// (the caption included), and the same looks reached with the real mouse and focus.
+#include "gui_test.h"
+#include "real_input.h"
+#include "shades.h"
+#include "test_dialog.h"
+
+#include <loomkit/controls.h>
+#include <loomkit/xpui.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace gui_test;
+using namespace controls_test;
+
+constexpr int kPlainId = 10, kDefaultId = 11, kEditId = 12;
+
+class ButtonProbe : public CButtonXP {
+public:
+    bool Hover() const { return m_tracker.IsHover(); }
+};
+
+// A dialog with a plain and a default push button, both XP buttons, and an edit that holds the
+// focus unless a case moves it.
+class ButtonDialog : public ::testing::Test {
+protected:
+    ButtonDialog()
+        : dialog({{L"BUTTON", L"Plain", kPlainId, BS_PUSHBUTTON, 10, 10, 50, 14},
+                  {L"BUTTON", L"Default", kDefaultId, BS_DEFPUSHBUTTON, 70, 10, 50, 14},
+                  {L"EDIT", L"", kEditId, WS_BORDER, 10, 40, 100, 14}})
+    {
+        ParkMouse();
+        plain.SubclassDlgItem(kPlainId, &dialog);
+        byDefault.SubclassDlgItem(kDefaultId, &dialog);
+        ::SetFocus(dialog.Item(kEditId));
+        PumpFramework();
+    }
+    ~ButtonDialog() override
+    {
+        LeftButton(false);
+        ParkMouse();
+    }
+
+    ButtonProbe& Probe(int id) { return id == kPlainId ? plain : byDefault; }
+    // The mouse over the button's middle (and the button hot), or away from every window.
+    void Hover(ButtonProbe& button, bool over)
+    {
+        if (over) {
+            CRect client;
+            button.GetClientRect(&client);
+            MoveMouse(button, client.CenterPoint());
+        } else {
+            ParkMouse();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return button.Hover() == over; }));
+    }
+
+    TestDialog dialog;
+    ButtonProbe plain, byDefault;
+};
+
+// The caption as the button should show it: centred, in the GUI font, over its fill.
+snapshot::Image ExpectedCaption(const CRect& rc, const wchar_t* caption, COLORREF fill, COLORREF text)
+{
+    snapshot::Image image(rc.Width(), rc.Height());
+    CDCHandle dc(image.DC());
+    dc.FillSolidRect(0, 0, rc.Width(), rc.Height(), fill);
+    CFontDC font(dc, DEFAULT_GUI_FONT, text);
+    dc.SetBkMode(TRANSPARENT);
+    CRect place(0, 0, rc.Width(), rc.Height());
+    dc.DrawText(caption, -1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return image;
+}
+
+TEST_F(ButtonDialog, DrawsEachLookFromItsItemState)
+{
+    struct Case {
+        const char* label;
+        int id;
+        UINT state;
+        bool hover;
+        COLORREF border, fill, text;
+        bool focusRect;
+    } cases[] = {
+        {"resting", kPlainId, 0, false, kBtnShadow, kButtonFace, kBtnText, false},
+        {"hot", kPlainId, 0, true, kHighlight, kLightFill, RGB(0, 0, 0), false},
+        {"pressed", kPlainId, ODS_SELECTED, true, kHighlight, kPressedFill, kPressedText, false},
+        {"pressed, the mouse gone", kPlainId, ODS_SELECTED, false, kHighlight, kPressedFill, kPressedText, false},
+        {"focused", kPlainId, ODS_FOCUS, false, k3DDkShadow, kButtonFace, kBtnText, true},
+        {"default", kDefaultId, 0, false, k3DDkShadow, kButtonFace, kBtnText, false},
+        {"default and hot", kDefaultId, 0, true, kHighlight, kLightFill, RGB(0, 0, 0), false},
+        {"disabled", kPlainId, ODS_DISABLED, false, kBtnShadow, kButtonFace, kGrayText, false},
+        {"disabled under the mouse", kPlainId, ODS_DISABLED, true, kBtnShadow, kButtonFace, kGrayText, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ButtonProbe& button = Probe(c.id);
+        Hover(button, c.hover);
+        CRect rc;
+        button.GetClientRect(&rc);
+        snapshot::Image image(rc.Width(), rc.Height());
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = c.id;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = c.state;
+        item.hwndItem = button;
+        item.hDC = image.DC();
+        item.rcItem = rc;
+        button.DrawItem(&item);
+        SaveSnapshot(image, c.label);
+
+        const int w = rc.Width(), h = rc.Height();
+        ExpectPixels(image, {{"border top left", 0, 0, c.border},
+                             {"border bottom right", w - 1, h - 1, c.border},
+                             {"fill", 1, 1, c.fill},
+                             {"fill inside the focus rectangle", 3, 3, c.fill}});
+        // The focus rectangle inverts every other pixel of its outline, 2 pixels in.
+        const COLORREF inverted = RGB(255 - GetRValue(c.fill), 255 - GetGValue(c.fill), 255 - GetBValue(c.fill));
+        EXPECT_EQ(c.focusRect, image.Pixel(2, 2) == inverted || image.Pixel(3, 2) == inverted) << "focus rectangle";
+
+        CString caption;
+        button.GetWindowText(caption);
+        snapshot::Image expected = ExpectedCaption(rc, caption, c.fill, c.text);
+        int differing = 0;
+        for (int y = 4; y < h - 4; ++y)
+            for (int x = 4; x < w - 4; ++x)
+                differing += image.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(0, differing) << "caption pixels that differ from the centred caption";
+    }
+}
+
+// The same looks on screen, reached as a user reaches them.
+TEST_F(ButtonDialog, ShowsTheLooksOfTheRealMouseAndFocus)
+{
+    auto expectLook = [&](ButtonProbe& button, const char* state, COLORREF border, COLORREF fill) {
+        button.Invalidate(FALSE);
+        snapshot::Image image = CaptureClient(button);
+        SaveSnapshot(image, state);
+        ExpectPixels(image, {{"border", 0, 0, border}, {"fill", 1, 1, fill}});
+    };
+    EXPECT_EQ(BS_OWNERDRAW, plain.GetStyle() & BS_TYPEMASK);
+    expectLook(plain, "resting", kBtnShadow, kButtonFace);
+    expectLook(byDefault, "default", k3DDkShadow, kButtonFace);
+
+    Hover(plain, true);
+    expectLook(plain, "hot", kHighlight, kLightFill);
+    LeftButton(true);
+    expectLook(plain, "pressed", kHighlight, kPressedFill);
+    LeftButton(false);
+    PumpFramework();
+    const std::vector<WORD>& commands = dialog.Commands();
+    EXPECT_EQ(1, std::count(commands.begin(), commands.end(), kPlainId)) << "the click reached the dialog";
+
+    // The click left the focus on the button.
+    Hover(plain, false);
+    expectLook(plain, "focused", k3DDkShadow, kButtonFace);
+    expectLook(byDefault, "default while another has the focus", k3DDkShadow, kButtonFace);
+    ::SetFocus(dialog.Item(kEditId));
+    PumpFramework();
+    expectLook(plain, "resting again", kBtnShadow, kButtonFace);
+
+    plain.EnableWindow(FALSE);
+    MoveMouse(plain, POINT{10, 10});
+    PumpFramework();
+    expectLook(plain, "disabled under the mouse", kBtnShadow, kButtonFace);
+}
+
+} // namespace
