@@ -47,6 +47,10 @@ private:
     Stream* m_stream = nullptr;
 };
 
+// The most raw deflate at level 8 (32 KiB window, memory level 8) makes of n bytes: zlib's own
+// bound for those settings (deflateBound), counted in 64 bits.
+constexpr uint64_t MaxDeflatedSize(uint64_t n) { return n + (n >> 12) + (n >> 14) + (n >> 25) + 7; }
+
 // Raw deflate at level 8 with a 32 KiB window, made once and reset for every item.
 class RawDeflater {
 public:

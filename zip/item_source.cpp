@@ -92,7 +92,7 @@ ZIPSTATUS ItemSource::Open(const SourceSpec& origin)
         m_memory = static_cast<const uint8_t*>(origin.memory);
         m_memoryLength = origin.length;
         externalAttributes = kStreamAttributes;
-        expectedSize = origin.length;
+        expectedSize = static_cast<int64_t>(origin.length);
         StampNow();
         return ZS_OK;
     case SourceSpec::Kind::Folder:
@@ -104,7 +104,7 @@ ZIPSTATUS ItemSource::Open(const SourceSpec& origin)
     return ZS_BAD_ARGS;
 }
 
-ZIPSTATUS ItemSource::OpenHandle(HANDLE handle, bool owned, uint32_t announced)
+ZIPSTATUS ItemSource::OpenHandle(HANDLE handle, bool owned, uint64_t announced)
 {
     m_handle = handle;
     m_ownsHandle = owned;
@@ -133,7 +133,7 @@ ZIPSTATUS ItemSource::DescribeSeekable()
     if (!directory && IsExecutable(m_handle, size))
         mode |= kOwnerExecute;
     externalAttributes = (mode << 16) | dosBits;
-    expectedSize = info.nFileSizeLow;
+    expectedSize = static_cast<int64_t>(size);
     unixAccess = FileTimeToUnixTime(info.ftLastAccessTime);
     unixWrite = FileTimeToUnixTime(info.ftLastWriteTime);
     unixCreation = FileTimeToUnixTime(info.ftCreationTime);
@@ -149,7 +149,7 @@ uint32_t ItemSource::Next(const uint8_t** data, uint8_t* scratch, uint32_t max)
     uint32_t count = 0;
     *data = scratch;
     if (m_memory != nullptr) {
-        count = m_memoryLength - m_memoryPos < max ? m_memoryLength - m_memoryPos : max;
+        count = m_memoryLength - m_memoryPos < max ? static_cast<uint32_t>(m_memoryLength - m_memoryPos) : max;
         *data = m_memory + m_memoryPos;
         m_memoryPos += count;
     } else if (m_handle != nullptr) {

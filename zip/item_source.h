@@ -14,7 +14,7 @@ struct SourceSpec {
     const wchar_t* path = nullptr;
     HANDLE handle = nullptr;
     const void* memory = nullptr;
-    uint32_t length = 0;            // memory length, or the announced length of a handle source
+    uint64_t length = 0;            // memory length, or the announced length of a handle source
 };
 
 class ItemSource {
@@ -38,19 +38,19 @@ public:
     uint32_t unixWrite = 0, unixAccess = 0, unixCreation = 0;
     uint32_t dosStamp = 0;
     int64_t expectedSize = kNoExpectedSize;
-    uint32_t bytesRead = 0;
+    uint64_t bytesRead = 0;
     uint32_t crc = 0;
 
 private:
-    ZIPSTATUS OpenHandle(HANDLE handle, bool owned, uint32_t announced);
+    ZIPSTATUS OpenHandle(HANDLE handle, bool owned, uint64_t announced);
     ZIPSTATUS DescribeSeekable();
     void StampNow();
 
     HANDLE m_handle = nullptr;
     bool m_ownsHandle = false;
     const uint8_t* m_memory = nullptr;
-    uint32_t m_memoryLength = 0;
-    uint32_t m_memoryPos = 0;
+    uint64_t m_memoryLength = 0;
+    uint64_t m_memoryPos = 0;
 };
 
 } // namespace loomkit::zip

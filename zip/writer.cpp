@@ -1,8 +1,8 @@
 // writer.cpp -- creating an archive, adding items (local header, encryption header, data,
-// header revisit or data descriptor) and finishing it with the central directory.
+// header revisit or data descriptor) and finishing it with the central directory. The records'
+// layouts, ZIP64 forms included, are record_format's.
 #include "zip/writer.h"
 
-#include "zip/bytes.h"
 #include "zip/format.h"
 
 #include <algorithm>
@@ -17,7 +17,24 @@ namespace f = format;
 namespace {
 
 constexpr uint32_t kIoSize = 16384;
-constexpr size_t kMaxNameBytes = 259;
+
+// Items are indexed by a signed 32-bit number.
+constexpr size_t kMaxItems = 0x7FFFFFFF;
+
+// The largest size a classic field holds (the next value is the ZIP64 marker).
+constexpr uint64_t kClassicLimit = f::kMarker32 - 1;
+
+// Whether an item's sizes might not fit the classic fields: a source of unknown size might
+// grow past them, and deflate can make a little more than it takes. The local header's form is
+// settled before the data, since it cannot grow afterwards.
+bool NeedsZip64Sizes(int64_t expectedSize, uint16_t method, uint32_t e)
+{
+    if (expectedSize < 0)
+        return true;
+    uint64_t expected = static_cast<uint64_t>(expectedSize);
+    uint64_t largest = (method == f::kMethodStored ? expected : MaxDeflatedSize(expected)) + e;
+    return expected > kClassicLimit || largest > kClassicLimit;
+}
 
 // Names whose suffix shows an archive that is already compressed are stored.
 bool HasArchiveSuffix(const std::wstring& name)
@@ -53,25 +70,6 @@ bool FilePosition(HANDLE file, uint64_t* position)
         return false;
     *position = static_cast<uint64_t>(now.QuadPart);
     return true;
-}
-
-// The extended-timestamp extra fields: all three times locally, the write time centrally.
-void PutLocalTimestamp(uint8_t* p, const ZipItemRecord& r)
-{
-    Put16(p, f::kTimestampId);
-    Put16(p + 2, f::kLocalTimestampSize - 4);
-    p[4] = f::kTimestampWrite | f::kTimestampAccess | f::kTimestampCreation;
-    Put32(p + 5, r.unixWrite);
-    Put32(p + 9, r.unixAccess);
-    Put32(p + 13, r.unixCreation);
-}
-
-void PutCentralTimestamp(uint8_t* p, const ZipItemRecord& r)
-{
-    Put16(p, f::kTimestampId);
-    Put16(p + 2, f::kCentralTimestampSize - 4);
-    p[4] = f::kTimestampWrite | f::kTimestampAccess | f::kTimestampCreation;
-    Put32(p + 5, r.unixWrite);
 }
 
 } // namespace
@@ -126,7 +124,7 @@ std::unique_ptr<ZipWriter> ZipWriter::CreateForHandle(HANDLE handle, const char*
     uint64_t position = 0;
     writer->m_output = handle;
     writer->m_canSeek = FilePosition(handle, &position);
-    writer->m_startOffset = writer->m_canSeek ? static_cast<uint32_t>(position) : 0;
+    writer->m_startOffset = writer->m_canSeek ? position : 0;
     *result = ZS_OK;
     return writer;
 }
@@ -190,7 +188,7 @@ bool ZipWriter::Write(const void* data, uint32_t n)
     return true;
 }
 
-bool ZipWriter::Revisit(uint32_t position)
+bool ZipWriter::Revisit(uint64_t position)
 {
     if (!m_canSeek) {
         m_failure = ZS_UNSEEKABLE;
@@ -213,64 +211,17 @@ bool ZipWriter::Revisit(uint32_t position)
     return true;
 }
 
-bool ZipWriter::WriteLocalHeader(const ZipItemRecord& r)
+bool ZipWriter::WriteLocalHeader(const ZipItemRecord& r, size_t* length)
 {
-    uint8_t header[f::kLocalSize + kMaxNameBytes + f::kLocalTimestampSize];
-    uint32_t n = static_cast<uint32_t>(r.name.size());
-    Put32(header, f::kLocalSignature);
-    Put16(header + f::kLocalVersionNeeded, f::kVersionNeeded);
-    Put16(header + f::kLocalFlags, r.localFlags);
-    Put16(header + f::kLocalMethod, r.method);
-    Put32(header + f::kLocalDosStamp, r.dosStamp);
-    Put32(header + f::kLocalCrc, r.crc);
-    Put32(header + f::kLocalCompressed, r.compressedSize);
-    Put32(header + f::kLocalUncompressed, r.uncompressedSize);
-    Put16(header + f::kLocalNameLength, n);
-    Put16(header + f::kLocalExtraLength, f::kLocalTimestampSize);
-    std::memcpy(header + f::kLocalSize, r.name.data(), n);
-    PutLocalTimestamp(header + f::kLocalSize + n, r);
-    return Write(header, f::kLocalSize + n + f::kLocalTimestampSize);
+    uint8_t header[kMaxLocalHeader];
+    *length = FormatLocalHeader(r, header);
+    return Write(header, static_cast<uint32_t>(*length));
 }
 
-bool ZipWriter::WriteDescriptor(const ZipItemRecord& r)
-{
-    uint8_t descriptor[f::kDescriptorSize];
-    Put32(descriptor, f::kDescriptorSignature);
-    Put32(descriptor + f::kDescriptorCrc, r.crc);
-    Put32(descriptor + f::kDescriptorCompressed, r.compressedSize);
-    Put32(descriptor + f::kDescriptorUncompressed, r.uncompressedSize);
-    return Write(descriptor, f::kDescriptorSize);
-}
-
-bool ZipWriter::WriteCentralRecord(const ZipItemRecord& r)
-{
-    uint8_t record[f::kCentralSize + kMaxNameBytes + f::kCentralTimestampSize];
-    uint32_t n = static_cast<uint32_t>(r.name.size());
-    Put32(record, f::kCentralSignature);
-    Put16(record + f::kCentralVersionMadeBy, f::kVersionMadeBy);
-    Put16(record + f::kCentralVersionNeeded, f::kVersionNeeded);
-    Put16(record + f::kCentralFlags, r.flags);
-    Put16(record + f::kCentralMethod, r.method);
-    Put32(record + f::kCentralDosStamp, r.dosStamp);
-    Put32(record + f::kCentralCrc, r.crc);
-    Put32(record + f::kCentralCompressed, r.compressedSize);
-    Put32(record + f::kCentralUncompressed, r.uncompressedSize);
-    Put16(record + f::kCentralNameLength, n);
-    Put16(record + f::kCentralExtraLength, f::kCentralTimestampSize);
-    Put16(record + f::kCentralCommentLength, 0);
-    Put16(record + f::kCentralDiskStart, 0);
-    Put16(record + f::kCentralInternalAttributes, 0);
-    Put32(record + f::kCentralExternalAttributes, r.externalAttributes);
-    Put32(record + f::kCentralLocalOffset, r.localOffset);
-    std::memcpy(record + f::kCentralSize, r.name.data(), n);
-    PutCentralTimestamp(record + f::kCentralSize + n, r);
-    return Write(record, f::kCentralSize + n + f::kCentralTimestampSize);
-}
-
-bool ZipWriter::Deflate(ItemSource& source, uint32_t* produced)
+ZIPSTATUS ZipWriter::Deflate(ItemSource& source, uint64_t limit, uint64_t* produced)
 {
     if (!m_deflater.Begin())
-        return false;
+        return ZS_WRITE_ERROR;
     const uint8_t* in = nullptr;
     uint32_t inLength = 0;
     bool inputEnded = false;
@@ -278,30 +229,36 @@ bool ZipWriter::Deflate(ItemSource& source, uint32_t* produced)
         if (inLength == 0 && !inputEnded) {
             inLength = source.Next(&in, m_inBuffer.get(), kIoSize);
             inputEnded = inLength == 0;
+            if (source.bytesRead > limit)
+                return ZS_SIZE_CHANGED;
         }
         CodecStep step{in, inLength, m_ioBuffer.get(), kIoSize};
         CodecResult result = m_deflater.Run(step, inputEnded);
         if (result == CodecResult::Failed)
-            return false;
+            return ZS_WRITE_ERROR;
         in += step.consumed;
         inLength -= static_cast<uint32_t>(step.consumed);
+        if (step.produced > limit - *produced)
+            return ZS_SIZE_CHANGED;
         if (step.produced > 0 && !Write(m_ioBuffer.get(), static_cast<uint32_t>(step.produced)))
-            return false;
-        *produced += static_cast<uint32_t>(step.produced);
+            return ZS_WRITE_ERROR;
+        *produced += step.produced;
         if (result == CodecResult::StreamEnd)
-            return true;
+            return ZS_OK;
     }
 }
 
-bool ZipWriter::Copy(ItemSource& source, uint32_t* produced)
+ZIPSTATUS ZipWriter::Copy(ItemSource& source, uint64_t limit, uint64_t* produced)
 {
     for (;;) {
         const uint8_t* piece = nullptr;
         uint32_t n = source.Next(&piece, m_inBuffer.get(), kIoSize);
         if (n == 0)
-            return true;
+            return ZS_OK;
+        if (n > limit - *produced)
+            return ZS_SIZE_CHANGED;
         if (!Write(piece, n))
-            return false;
+            return ZS_WRITE_ERROR;
         *produced += n;
     }
 }
@@ -312,8 +269,7 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
         return ZS_PREVIOUS_ERROR;
     if (m_finished)
         return ZS_ADDING_ENDED;
-    // The end record counts items in 16 bits.
-    if (m_items.size() >= 0xFFFF)
+    if (m_items.size() >= kMaxItems)
         return ZS_BAD_ARGS;
     bool folder = origin.kind == SourceSpec::Kind::Folder;
     uint32_t e = m_password != nullptr && !folder ? f::kEncryptionHeaderSize : 0;
@@ -350,19 +306,22 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
     r.method = method;
     r.dosStamp = source.dosStamp;
     bool expected = source.expectedSize >= 0;
-    r.compressedSize = method == f::kMethodStored && expected ? static_cast<uint32_t>(source.expectedSize) + e : 0;
-    r.uncompressedSize = expected ? static_cast<uint32_t>(source.expectedSize) : 0xFFFFFFFF;
+    uint64_t expectedSize = expected ? static_cast<uint64_t>(source.expectedSize) : 0;
+    r.compressedSize = method == f::kMethodStored && expected ? expectedSize + e : 0;
+    r.uncompressedSize = expectedSize;
     r.externalAttributes = source.externalAttributes;
     r.localOffset = m_startOffset + m_written;
     r.unixWrite = source.unixWrite;
     r.unixAccess = source.unixAccess;
     r.unixCreation = source.unixCreation;
-    uint32_t firstCompressedSize = r.compressedSize;
+    r.zip64Local = NeedsZip64Sizes(source.expectedSize, method, e);
+    uint64_t firstCompressedSize = r.compressedSize;
 
-    uint32_t localHeaderPos = m_written;
-    if (!WriteLocalHeader(r))
+    uint64_t localHeaderPos = m_written;
+    size_t headerLength = 0;
+    if (!WriteLocalHeader(r, &headerLength))
         return ZS_WRITE_ERROR;
-    m_written += f::kLocalSize + static_cast<uint32_t>(r.name.size()) + f::kLocalTimestampSize;
+    m_written += headerLength;
     if (m_failure != ZS_OK)
         return m_failure;
 
@@ -379,22 +338,24 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
         m_written += e;
     }
 
+    // A classic item may still outgrow its fields: a file that grows while it is read.
+    uint64_t limit = r.zip64Local ? UINT64_MAX : kClassicLimit - e;
     m_encrypting = e != 0;
-    uint32_t produced = 0;
-    bool dataWritten = true;
+    uint64_t produced = 0;
+    ZIPSTATUS data = ZS_OK;
     if (method == f::kMethodDeflated) {
         r.flags |= f::kFlagLevelBit1;
-        dataWritten = Deflate(source, &produced);
+        data = Deflate(source, limit, &produced);
     } else if (!folder) {
-        dataWritten = Copy(source, &produced);
+        data = Copy(source, limit, &produced);
     }
     m_encrypting = false;
     source.Release();
     m_written += produced;
     if (m_failure != ZS_OK)
         return m_failure;
-    if (!dataWritten)
-        return ZS_WRITE_ERROR;
+    if (data != ZS_OK)
+        return data;
 
     r.crc = source.crc;
     r.compressedSize = produced + e;
@@ -406,7 +367,7 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
         r.localFlags = r.flags;
         if (!Revisit(localHeaderPos))
             return ZS_UNSEEKABLE;
-        if (!WriteLocalHeader(r))
+        if (!WriteLocalHeader(r, &headerLength))
             return ZS_WRITE_ERROR;
         if (!Revisit(m_written))
             return ZS_UNSEEKABLE;
@@ -414,9 +375,11 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
         // The first header stays: a stored item needed its final size in it.
         if (method == f::kMethodStored && firstCompressedSize != r.compressedSize)
             return ZS_NO_CHANGE;
-        if (!WriteDescriptor(r))
+        uint8_t descriptor[kMaxDescriptor];
+        size_t length = FormatDescriptor(r, descriptor);
+        if (!Write(descriptor, static_cast<uint32_t>(length)))
             return ZS_WRITE_ERROR;
-        m_written += f::kDescriptorSize;
+        m_written += length;
         r.flags = r.localFlags;
     }
     if (m_failure != ZS_OK)
@@ -427,27 +390,26 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
 
 ZIPSTATUS ZipWriter::Finish()
 {
-    uint32_t directoryStart = m_written;
+    uint64_t directoryStart = m_written;
     bool failed = false;
     for (const ZipItemRecord& r : m_items) {
-        if (!failed && !WriteCentralRecord(r))
+        uint8_t record[kMaxCentralRecord];
+        size_t length = FormatCentralRecord(r, record);
+        if (!failed && !Write(record, static_cast<uint32_t>(length)))
             failed = true;
-        m_written += f::kCentralSize + static_cast<uint32_t>(r.name.size()) + f::kCentralTimestampSize;
+        m_written += length;
     }
-    uint16_t count = static_cast<uint16_t>(m_items.size());
+    DirectoryExtent directory = {m_items.size(), m_written - directoryStart, m_startOffset + directoryStart,
+                                 m_startOffset + m_written};
     m_items.clear();
     m_finished = true;
     if (failed)
         return ZS_WRITE_ERROR;
-    uint8_t end[f::kEndSize] = {};
-    Put32(end, f::kEndSignature);
-    Put16(end + f::kEndItemsOnDisk, count);
-    Put16(end + f::kEndTotalItems, count);
-    Put32(end + f::kEndDirectorySize, m_written - directoryStart);
-    Put32(end + f::kEndDirectoryOffset, m_startOffset + directoryStart);
-    if (!Write(end, f::kEndSize))
+    uint8_t end[kMaxEndRecords];
+    size_t length = FormatEndRecords(directory, end);
+    if (!Write(end, static_cast<uint32_t>(length)))
         return ZS_WRITE_ERROR;
-    m_written += f::kEndSize;
+    m_written += length;
     // After an earlier output failure the archive may lack items or hold a wrong directory.
     return m_failure;
 }
@@ -459,7 +421,7 @@ ZIPSTATUS ZipWriter::GetMemory(void** buffer, unsigned long* length)
     if (buffer != nullptr)
         *buffer = m_memory;
     if (length != nullptr)
-        *length = m_memory != nullptr ? std::min(m_written, m_memoryPos) : m_written;
+        *length = static_cast<unsigned long>(m_memory != nullptr ? std::min<uint64_t>(m_written, m_memoryPos) : m_written);
     if (finishingNow && finished != ZS_OK)
         return finished;
     return m_memory != nullptr ? ZS_OK : ZS_NOT_MEMORY_ZIP;

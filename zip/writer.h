@@ -7,27 +7,13 @@
 #include "zip/cipher.h"
 #include "zip/codec.h"
 #include "zip/item_source.h"
+#include "zip/record_format.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace loomkit::zip {
-
-// The header fields of one added item, kept until the central directory is written.
-struct ZipItemRecord {
-    uint16_t flags = 0;             // as the central record gets them
-    uint16_t localFlags = 0;        // as first written in the local header
-    uint16_t method = 0;
-    uint32_t dosStamp = 0;
-    uint32_t crc = 0;
-    uint32_t compressedSize = 0;
-    uint32_t uncompressedSize = 0;
-    uint32_t externalAttributes = 0;
-    uint32_t localOffset = 0;
-    uint32_t unixWrite = 0, unixAccess = 0, unixCreation = 0;
-    std::string name;               // UTF-8
-};
 
 class ZipWriter {
 public:
@@ -45,21 +31,21 @@ private:
     ZipWriter(const char* password);
 
     bool Write(const void* data, uint32_t n);
-    bool Revisit(uint32_t position);
-    bool WriteLocalHeader(const ZipItemRecord& record);
-    bool WriteDescriptor(const ZipItemRecord& record);
-    bool WriteCentralRecord(const ZipItemRecord& record);
-    bool Deflate(ItemSource& source, uint32_t* produced);
-    bool Copy(ItemSource& source, uint32_t* produced);
+    bool Revisit(uint64_t position);
+    bool WriteLocalHeader(const ZipItemRecord& record, size_t* length);
+    // The data steps stop with ZS_SIZE_CHANGED before the item would pass `limit` bytes, read or
+    // written (the encryption header counted); ZS_WRITE_ERROR when the output or zlib fails.
+    ZIPSTATUS Deflate(ItemSource& source, uint64_t limit, uint64_t* produced);
+    ZIPSTATUS Copy(ItemSource& source, uint64_t limit, uint64_t* produced);
     ZIPSTATUS Finish();
 
     std::unique_ptr<std::string> m_password;    // none when empty
     HANDLE m_output = INVALID_HANDLE_VALUE;
     bool m_ownsOutput = false;
     HANDLE m_mapping = nullptr;
-    uint32_t m_startOffset = 0;
+    uint64_t m_startOffset = 0;
     ZIPSTATUS m_failure = ZS_OK;
-    uint32_t m_written = 0;
+    uint64_t m_written = 0;
     bool m_canSeek = true;
     uint8_t* m_memory = nullptr;
     uint32_t m_memoryPos = 0;

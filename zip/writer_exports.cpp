@@ -72,6 +72,11 @@ ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, const wchar_t* sourceFile)
 
 ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, void* sourceMem, unsigned int sourceLen)
 {
+    return ZipAdd64(h, name, sourceMem, sourceLen);
+}
+
+ZIPSTATUS ZipAdd64(HZIP h, const wchar_t* name, void* sourceMem, unsigned long long sourceLen)
+{
     SourceSpec origin{SourceSpec::Kind::Memory};
     origin.memory = sourceMem;
     origin.length = sourceLen;
@@ -80,10 +85,15 @@ ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, void* sourceMem, unsigned int sour
 
 ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle)
 {
-    return ZipAddHandle(h, name, sourceHandle, 0);
+    return ZipAddHandle64(h, name, sourceHandle, 0);
 }
 
 ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle, unsigned int sourceLen)
+{
+    return ZipAddHandle64(h, name, sourceHandle, sourceLen);
+}
+
+ZIPSTATUS ZipAddHandle64(HZIP h, const wchar_t* name, void* sourceHandle, unsigned long long sourceLen)
 {
     SourceSpec origin{SourceSpec::Kind::Handle};
     origin.handle = sourceHandle;

@@ -101,14 +101,21 @@ LOOMKIT_API ZIPSTATUS UnzipItemHandle(HZIP h, int index, void* handle);
 LOOMKIT_API ZIPSTATUS CloseZipU(HZIP h);
 
 // Writing. A null block with a length makes the writer obtain a block of that size itself.
+// An item gets ZIP64 fields only where its sizes or offset, or the item count, need them; a
+// source of unknown size (a handle that cannot seek, no length announced) gets its sizes in a
+// ZIP64 block of its local header, as other archivers write such items. A source that grows
+// past the 4 GiB its known size left room for is stopped with ZS_SIZE_CHANGED; the archive
+// keeps the items before it.
 LOOMKIT_API HZIP CreateZip(const wchar_t* file, const char* password);
 LOOMKIT_API HZIP CreateZip(void* mem, unsigned int len, const char* password);
 LOOMKIT_API HZIP CreateZipHandle(void* handle, const char* password);
 LOOMKIT_API ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, const wchar_t* sourceFile);
 LOOMKIT_API ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, void* sourceMem, unsigned int sourceLen);
+LOOMKIT_API ZIPSTATUS ZipAdd64(HZIP h, const wchar_t* name, void* sourceMem, unsigned long long sourceLen);
 // A non-zero length announces the size of a source that cannot seek.
 LOOMKIT_API ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle);
 LOOMKIT_API ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle, unsigned int sourceLen);
+LOOMKIT_API ZIPSTATUS ZipAddHandle64(HZIP h, const wchar_t* name, void* sourceHandle, unsigned long long sourceLen);
 LOOMKIT_API ZIPSTATUS ZipAddFolder(HZIP h, const wchar_t* name);
 // Finishes the archive and hands out a memory archive's block and length.
 LOOMKIT_API ZIPSTATUS ZipGetMemory(HZIP h, void** buffer, unsigned long* length);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 using namespace zip_fixture;
 using testing_support::ReadBytes;
@@ -51,22 +50,6 @@ std::string WithoutVaryingBytes(std::string bytes)
         central += 46 + nameLength + extraLength + Le16(bytes, central + 32);
     }
     return bytes;
-}
-
-// Adds `data` from a pipe that cannot seek, announcing its length.
-ZIPSTATUS AddFromPipe(HZIP h, const wchar_t* name, const std::string& data)
-{
-    HANDLE read, write;
-    CreatePipe(&read, &write, nullptr, 0);
-    std::thread feed([&] {
-        DWORD written;
-        WriteFile(write, data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
-        CloseHandle(write);
-    });
-    ZIPSTATUS result = ZipAddHandle(h, name, read, static_cast<unsigned>(data.size()));
-    feed.join();
-    CloseHandle(read);
-    return result;
 }
 
 void AddMemoryItems(HZIP h)
@@ -125,8 +108,8 @@ std::string PipeArchive(const char* password)
     HZIP h = CreateZipHandle(output.write, password);
     AddMemoryItems(h);
     std::string piped = Pattern(7000);
-    EXPECT_EQ(ZS_OK, AddFromPipe(h, L"piped.txt", piped));
-    EXPECT_EQ(ZS_OK, AddFromPipe(h, L"piped.tgz", piped));
+    EXPECT_EQ(ZS_OK, AddFromPipe(h, L"piped.txt", piped, true));
+    EXPECT_EQ(ZS_OK, AddFromPipe(h, L"piped.tgz", piped, true));
     EXPECT_EQ(ZS_OK, CloseZipZ(h));
     return output.Finish();
 }

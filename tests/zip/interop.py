@@ -74,6 +74,7 @@ def dll_writes(tool, work, src, files):
     mtimes = {stored: os.stat(os.path.join(src, source)).st_mtime for kind, _, source, stored in manifest
               if kind in ("file", "handle")}
 
+    many_writes(tool, work, src)
     for output in ("file", "handle", "offset", "pipe", "memory"):
         for password in (None, "s3cret"):
             label = "dll %s%s" % (output, " +password" if password else "")
@@ -109,6 +110,42 @@ def dll_writes(tool, work, src, files):
                 path = os.path.join(dest, name)
                 check(os.path.exists(path) and int(os.stat(path).st_mtime) == int(mtime),
                       "%s: unzip restores the time of %s" % (label, name))
+
+
+def peers_test(archive, label, password=None):
+    """unzip -t, 7zz t and Python's zipfile on an archive; returns zipfile's infos."""
+    pw = ["-P", password] if password else []
+    r = subprocess.run(["unzip", "-tq"] + pw + [archive], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    check(r.returncode == 0, "%s: unzip -t (%s)" % (label, r.stdout.strip().splitlines()[-1:]))
+    r = subprocess.run(["7zz", "t"] + (["-p" + password] if password else []) + [archive],
+                       capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    check(r.returncode == 0 and "Everything is Ok" in r.stdout, "%s: 7zz t" % label)
+    with zipfile.ZipFile(archive) as z:
+        check(z.testzip() is None, "%s: zipfile reads every item" % label)
+        return z.infolist()
+
+
+def many_writes(tool, work, src):
+    """More items than the classic end record counts, in a file and in memory."""
+    manifest_path = os.path.join(work, "many.txt")
+    source = win(os.path.join(src, "sub", "deep", "note.txt"))
+    with open(manifest_path, "w", encoding="utf-8") as out:
+        for i in range(MANY_ITEMS):
+            out.write("memory\tmany/%05d.txt\t%s\n" % (i, source))
+    with open(os.path.join(src, "sub", "deep", "note.txt"), "rb") as f:
+        note = f.read()
+    for output in ("file", "memory"):
+        label = "dll %d items to a %s" % (MANY_ITEMS, output)
+        archive = os.path.join(work, "dll_many_%s.zip" % output)
+        rc, out = tool.run("create", win(archive), win(manifest_path), output)
+        if not check(rc == 0, "%s: created (%s)" % (label, out.strip()[:200])):
+            continue
+        infos = peers_test(archive, label)
+        check([i.filename for i in infos] == ["many/%05d.txt" % i for i in range(MANY_ITEMS)],
+              "%s: zipfile names" % label)
+        with zipfile.ZipFile(archive) as z:
+            check(all(z.read(infos[i]) == note for i in (0, 65535, 65536, MANY_ITEMS - 1)),
+                  "%s: zipfile reads the items past 65,535" % label)
 
 
 # ---- archives the peers write, read by the DLL -------------------------------------------------

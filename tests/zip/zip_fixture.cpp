@@ -113,6 +113,21 @@ std::string Drain::Finish()
     return bytes;
 }
 
+ZIPSTATUS AddFromPipe(HZIP h, const wchar_t* name, const std::string& data, bool announce)
+{
+    HANDLE read, write;
+    CreatePipe(&read, &write, nullptr, 0);
+    std::thread feed([&] {
+        DWORD written;
+        WriteFile(write, data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
+        CloseHandle(write);
+    });
+    ZIPSTATUS result = ZipAddHandle(h, name, read, announce ? static_cast<unsigned>(data.size()) : 0);
+    feed.join();
+    CloseHandle(read);
+    return result;
+}
+
 std::string WriteMemoryArchive(const std::function<void(HZIP)>& add, const char* password)
 {
     HZIP h = CreateZip(nullptr, 8u << 20, password);

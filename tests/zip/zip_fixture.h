@@ -67,6 +67,9 @@ struct Drain {
     std::string Finish();   // closes the writing end and returns all that came through
 };
 
+// Adds `data` from a pipe that cannot seek, announcing its length or not.
+ZIPSTATUS AddFromPipe(HZIP h, const wchar_t* name, const std::string& data, bool announce);
+
 // An archive written into memory by the library: `add` makes the additions.
 std::string WriteMemoryArchive(const std::function<void(HZIP)>& add, const char* password = nullptr);
 

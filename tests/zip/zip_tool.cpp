@@ -159,7 +159,7 @@ ZIPSTATUS AddItem(HZIP zip, const std::string& kind, const std::wstring& name, c
         if (found == memorySources.end())
             found = memorySources.emplace(source, ReadAll(source)).first;
         std::string& bytes = found->second;
-        return ZipAdd(zip, name.c_str(), &bytes[0], static_cast<unsigned>(bytes.size()));
+        return ZipAdd64(zip, name.c_str(), &bytes[0], bytes.size());
     }
     if (kind == "handle") {
         HANDLE in = OpenForReading(source);
@@ -169,7 +169,7 @@ ZIPSTATUS AddItem(HZIP zip, const std::string& kind, const std::wstring& name, c
     }
     // "pipe" announces the length; "stream" leaves the size unknown until the end.
     PipeFeed feed(source);
-    return ZipAddHandle(zip, name.c_str(), feed.read, kind == "pipe" ? static_cast<unsigned>(feed.size) : 0);
+    return ZipAddHandle64(zip, name.c_str(), feed.read, kind == "pipe" ? feed.size : 0);
 }
 
 int Create(const std::wstring& archive, const std::wstring& manifest, const std::string& output, const char* password)
