@@ -140,6 +140,22 @@ TEST(Commands, AButtonsTipIsItsStringAfterTheLineBreak)
     EXPECT_STREQ(L"Save", info.lpszText);
 }
 
+TEST(Commands, TheToolbarsOwnTipsAskTheFrameForTheirText)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndToolBar;
+    auto tips = reinterpret_cast<HWND>(bar.SendMessage(TB_GETTOOLTIPS));
+    ASSERT_NE(nullptr, tips);
+    wchar_t text[80] = L"";
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = bar.GetSafeHwnd();
+    tool.uId = ID_TEST_CUT;
+    tool.lpszText = text;
+    ::SendMessageW(tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(L"Cut", text);
+}
+
 TEST(Commands, ADockBarPassesCommandsOnToItsFrameAndSaysWhetherTheyWereHandled)
 {
     OpenFrame frame;
