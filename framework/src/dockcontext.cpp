@@ -70,7 +70,9 @@ void CDockContext::StartDrag(CPoint point)
     m_rectDragHorz = underCursor(SizeFor(LM_HORZ | LM_HORZDOCK, false));
     m_rectDragVert = underCursor(SizeFor(LM_VERTDOCK, false));
     m_rectFrameDragHorz =
-        floatingFrame ? grabbed : underCursor(CMiniDockFrameWnd::WindowSizeFor(SizeFor(LM_HORZ | LM_MRUWIDTH, true)));
+        floatingFrame ? grabbed
+                      : underCursor(CMiniDockFrameWnd::WindowSizeFor(SizeFor(LM_HORZ | LM_MRUWIDTH, true),
+                                                                     (m_pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0));
     m_ptLast = point;
     m_bDragging = TRUE;
     m_bForceFrame = ::GetKeyState(VK_CONTROL) < 0;

@@ -71,7 +71,7 @@ void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD style)
         }
     }
     auto* floating = new CMiniDockFrameWnd;
-    if (!floating->Create(this, orientation ? orientation : CBRS_ALIGN_TOP))
+    if (!floating->Create(this, (orientation ? orientation : CBRS_ALIGN_TOP) | (bar->m_dwStyle & CBRS_SIZE_DYNAMIC)))
         return; // deleted by its PostNcDestroy
     floating->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     DockControlBar(bar, &floating->m_wndDockBar, nullptr);

@@ -9,6 +9,8 @@ namespace {
 const wchar_t kMiniFrameClass[] = L"LoomMiniDockFrame";
 constexpr DWORD kMiniFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 
+DWORD MiniFrameStyle(BOOL sizable) { return kMiniFrameStyle | (sizable ? WS_THICKFRAME : 0); }
+
 } // namespace
 
 BOOL CMiniDockFrameWnd::Create(CFrameWnd* owner, DWORD barStyle)
@@ -17,8 +19,8 @@ BOOL CMiniDockFrameWnd::Create(CFrameWnd* owner, DWORD barStyle)
         delete this;
         return FALSE;
     }
-    if (!CreateEx(WS_EX_TOOLWINDOW, kMiniFrameClass, L"", kMiniFrameStyle, 0, 0, 0, 0, owner->GetSafeHwnd(), nullptr,
-                  nullptr))
+    if (!CreateEx(WS_EX_TOOLWINDOW, kMiniFrameClass, L"", MiniFrameStyle(barStyle & CBRS_SIZE_DYNAMIC), 0, 0, 0, 0,
+                  owner->GetSafeHwnd(), nullptr, nullptr))
         return FALSE;
     if (!m_wndDockBar.Create(this, WS_CHILD | WS_VISIBLE | (barStyle & CBRS_ALIGN_ANY), AFX_IDW_DOCKBAR_FLOAT)) {
         DestroyWindow();
@@ -27,10 +29,10 @@ BOOL CMiniDockFrameWnd::Create(CFrameWnd* owner, DWORD barStyle)
     return TRUE;
 }
 
-CSize CMiniDockFrameWnd::WindowSizeFor(CSize bars)
+CSize CMiniDockFrameWnd::WindowSizeFor(CSize bars, BOOL sizable)
 {
     CRect frame(0, 0, bars.cx, bars.cy);
-    ::AdjustWindowRectEx(&frame, kMiniFrameStyle, FALSE, WS_EX_TOOLWINDOW);
+    ::AdjustWindowRectEx(&frame, MiniFrameStyle(sizable), FALSE, WS_EX_TOOLWINDOW);
     return frame.Size();
 }
 
@@ -50,7 +52,7 @@ void CMiniDockFrameWnd::RecalcLayout(BOOL)
     // The window fits around its bars.
     const CSize size = m_wndDockBar.CalcDynamicLayout(-1, LM_HORZ | LM_COMMIT);
     m_wndDockBar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    const CSize window = WindowSizeFor(size);
+    const CSize window = WindowSizeFor(size, (GetStyle() & WS_THICKFRAME) != 0);
     SetWindowPos(nullptr, 0, 0, window.cx, window.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (CControlBar* bar = FirstBar()) {
         CString title;
@@ -58,6 +60,44 @@ void CMiniDockFrameWnd::RecalcLayout(BOOL)
         SetWindowText(title);
     }
     m_bInRecalcLayout = FALSE;
+}
+
+LRESULT CMiniDockFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SIZING) {
+        OnSizing(static_cast<UINT>(wParam), reinterpret_cast<RECT*>(lParam));
+        return TRUE;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMiniDockFrameWnd::OnSizing(UINT edge, RECT* rect)
+{
+    CControlBar* bar = FirstBar();
+    if (!bar || !(bar->m_dwStyle & CBRS_SIZE_DYNAMIC))
+        return;
+    const CSize chrome = WindowSizeFor(CSize(), TRUE);
+    const bool byHeight = edge == WMSZ_TOP || edge == WMSZ_BOTTOM;
+    const int length = byHeight ? (rect->bottom - rect->top) - chrome.cy : (rect->right - rect->left) - chrome.cx;
+    // Committed: the bar keeps these rows, and their width as its most recent one.
+    const CSize size = bar->CalcDynamicLayout(length, LM_HORZ | LM_COMMIT | (byHeight ? LM_LENGTHY : 0));
+    const CSize window(size.cx + chrome.cx, size.cy + chrome.cy);
+    // The edges that are not dragged stay where they are.
+    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT)
+        rect->left = rect->right - window.cx;
+    else
+        rect->right = rect->left + window.cx;
+    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT)
+        rect->top = rect->bottom - window.cy;
+    else
+        rect->bottom = rect->top + window.cy;
+}
+
+void CMiniDockFrameWnd::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    CFrameWnd::OnGetMinMaxInfo(info);
+    const CSize chrome = WindowSizeFor(CSize(), (GetStyle() & WS_THICKFRAME) != 0);
+    info->ptMinTrackSize = CPoint(chrome.cx, chrome.cy);
 }
 
 void CMiniDockFrameWnd::OnClose()

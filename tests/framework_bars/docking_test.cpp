@@ -200,6 +200,44 @@ TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
     EXPECT_FALSE(bar.IsFloating());
 }
 
+TEST(Docking, TheBorderOfADynamicBarsFrameSnapsToTheRowsItIsDraggedTo)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndToolBar;
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    frame->FloatControlBar(&bar, CPoint(420, 260));
+    CWnd* floating = FloatingFrameOf(bar);
+    ASSERT_TRUE(floating->GetStyle() & WS_THICKFRAME);
+    CRect window;
+    floating->GetWindowRect(&window);
+    CRect client;
+    floating->GetClientRect(&client);
+    const CSize chrome(window.Width() - client.Width(), window.Height() - client.Height());
+    const int borders = 6 + 6, borderHeight = 3 + 3 + 2;
+
+    // Narrower than the row, a little wider than two buttons: Open and Save stay together.
+    CRect sizing(window.left, window.top, window.left + chrome.cx + 46 + borders + 5, window.bottom);
+    floating->SendMessage(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+    EXPECT_EQ(CRect(window.left, window.top, window.left + chrome.cx + 46 + borders,
+                    window.top + chrome.cy + 2 * 22 + 8 * 2 / 3 + borderHeight),
+              sizing);
+    EXPECT_TRUE(bar.GetButtonStyle(2) & TBBS_WRAPPED);
+    EXPECT_EQ(46 + borders, bar.m_nMRUWidth);
+    floating->MoveWindow(sizing);
+    EXPECT_EQ(CSize(46 + borders, 2 * 22 + 8 * 2 / 3 + borderHeight), RectInParent(bar).Size());
+
+    // Dragged by its bottom edge with the mouse, down to room for four rows: one button a row.
+    floating->GetWindowRect(&window);
+    const CPoint edge(window.CenterPoint().x, window.bottom - 2);
+    ASSERT_EQ(HTBOTTOM, floating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)));
+    Drag(floating->GetSafeHwnd(), edge, CPoint(edge.x, edge.y + 3 * 22 + 8 * 2 / 3 + 10 - (22 + 8 * 2 / 3)));
+    ASSERT_TRUE(PumpUntil([&] { return (bar.GetButtonStyle(0) & TBBS_WRAPPED) != 0; }));
+    EXPECT_EQ(23 + borders, RectInParent(bar).Width());
+    floating->GetClientRect(&client);
+    EXPECT_EQ(RectInParent(bar).Size(), client.Size());
+    Snapshot(floating, "sized");
+}
+
 TEST(Docking, CtrlKeepsADraggedBarFloatingOverAnEdge)
 {
     OpenFrame frame;
