@@ -63,8 +63,7 @@ void WriteItem(HMENU menu, int position, UINT mask, UINT type, ULONG_PTR data)
 }
 
 // Walking a map allows removing the entry just returned.
-template <class VALUE>
-void PruneDestroyedMenus(CMap<HMENU, HMENU, VALUE, const VALUE&>& map)
+template <class VALUE> void PruneDestroyedMenus(CMap<HMENU, HMENU, VALUE, const VALUE&>& map)
 {
     POSITION position = map.GetStartPosition();
     while (position) {

@@ -29,4 +29,29 @@ void ShadePopupShadow(HDC source, HDC dest, int width, int height)
     ForEachPopupShadowPixel(width, height, Shader{source, dest});
 }
 
+HBITMAP CopyScreenShadowBand(const RECT& screenRect)
+{
+    const int width = screenRect.right - screenRect.left, height = screenRect.bottom - screenRect.top;
+    if (width < kShadowWidth || height < kShadowWidth)
+        return nullptr;
+    HDC screen = ::GetDC(nullptr);
+    if (!screen)
+        return nullptr;
+    HBITMAP copy = nullptr;
+    if (HDC memory = ::CreateCompatibleDC(screen)) {
+        copy = ::CreateCompatibleBitmap(screen, width, height);
+        if (copy) {
+            HGDIOBJ previous = ::SelectObject(memory, copy);
+            ::BitBlt(memory, width - kShadowWidth, 0, kShadowWidth, height, screen, screenRect.right - kShadowWidth,
+                     screenRect.top, SRCCOPY);
+            ::BitBlt(memory, 0, height - kShadowWidth, width, kShadowWidth, screen, screenRect.left,
+                     screenRect.bottom - kShadowWidth, SRCCOPY);
+            ::SelectObject(memory, previous);
+        }
+        ::DeleteDC(memory);
+    }
+    ::ReleaseDC(nullptr, screen);
+    return copy;
+}
+
 } // namespace menus

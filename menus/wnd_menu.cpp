@@ -69,7 +69,8 @@ LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
             RECT client;
             ::GetClientRect(hwnd, &client);
             const CPoint& at = record->m_ptPosition;
-            record->TakeSnapshot(CRect(at.x, at.y, at.x + client.right + 10, at.y + client.bottom + 10));
+            record->KeepSnapshot(
+                CopyScreenRect(CRect(at.x, at.y, at.x + client.right + 10, at.y + client.bottom + 10)));
         }
         break;
     case WM_NCPAINT:
@@ -125,12 +126,12 @@ void CWndMenuXP::OnWindowPosChanging(WINDOWPOS* pos)
             place = CRect(CPoint(pos->x, pos->y), place.Size());
         if (!(pos->flags & SWP_NOSIZE))
             place = CRect(place.TopLeft(), CSize(pos->cx, pos->cy));
-        TakeSnapshot(place);
+        KeepSnapshot(menus::CopyScreenShadowBand(place));
     }
 }
 
-void CWndMenuXP::TakeSnapshot(const CRect& screenRect)
+void CWndMenuXP::KeepSnapshot(HBITMAP snapshot)
 {
     m_bmpSnapshot.DeleteObject();
-    m_bmpSnapshot.Attach(CopyScreenRect(screenRect));
+    m_bmpSnapshot.Attach(snapshot);
 }

@@ -29,13 +29,14 @@ public:
     HWND m_hWnd;
     CRect m_rcLastPainted;               // (0, 0, width, height) when last painted; zero at first
     CPoint m_ptPosition{-65535, -65535}; // screen position as last seen
-    CBitmap m_bmpSnapshot;               // the screen under the popup before it was shown
+    CBitmap m_bmpSnapshot;               // the screen under the popup (at least its shadow band)
+                                         // before it was shown
 
 private:
     explicit CWndMenuXP(HWND hwnd) : m_hWnd(hwnd) {}
 
     void OnWindowPosChanging(WINDOWPOS* pos);
-    void TakeSnapshot(const CRect& screenRect);
+    void KeepSnapshot(HBITMAP snapshot); // replaces the one before
     // WM_NCPAINT: frame, seam and shadow on the window's own context, once per size.
     void PaintOwnFrame();
     // WM_PRINT: the same into a given context, every time; the seam only when items were drawn.
