@@ -4,10 +4,13 @@
 // A new part joins by adding a function to kExhibits: it gets its panel (a child window it may
 // put its controls on) and the gallery, which takes the snapshots.
 #include "demo.h"
+#include "gallery_menus.h"
 
+#include <loomkit/menus.h>
 #include <loomkit/progress.h>
 
 #include <framework/dc.h>
+#include <framework/menu.h>
 #include <framework/wnd.h>
 #include <framework/wndclass.h>
 #include <snapshot/snapshot.h>
@@ -48,6 +51,17 @@ private:
     CString m_caption;
 };
 
+// The gallery's own window: a host of the XP-look menus, so it hands their messages to CMenuXP.
+class GalleryWindow : public CWnd {
+protected:
+    void OnMeasureItem(int, MEASUREITEMSTRUCT* measure) override { CMenuXP::OnMeasureItem(measure); }
+    void OnDrawItem(int, DRAWITEMSTRUCT* draw) override { CMenuXP::OnDrawItem(draw, m_hWnd); }
+    LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override
+    {
+        return CMenuXP::OnMenuChar(menu->GetSafeHmenu(), ch, flags);
+    }
+};
+
 class Gallery {
 public:
     explicit Gallery(const Options& options) : m_options(options) {}
@@ -71,8 +85,7 @@ public:
     {
         const int index = static_cast<int>(m_panels.size());
         const int rows = index / kColumns + 1;
-        m_window.SetWindowPos(nullptr, 0, 0, kColumns * (kPanelWidth + kGap) + kGap + 2,
-                              rows * (kPanelHeight + kGap) + kGap + 2, SWP_NOMOVE | SWP_NOZORDER);
+        FitClient(kColumns * (kPanelWidth + kGap) + kGap, rows * (kPanelHeight + kGap) + kGap);
         const int x = kGap + (index % kColumns) * (kPanelWidth + kGap);
         const int y = kGap + (index / kColumns) * (kPanelHeight + kGap);
         auto panel = std::make_unique<Panel>(caption);
@@ -84,6 +97,16 @@ public:
         return m_panels.back().get();
     }
 
+    // The client area of the given size, whatever the frame and the menu bar take.
+    void FitClient(int width, int height)
+    {
+        CRect rect(0, 0, width, height);
+        ::AdjustWindowRectEx(&rect, m_window.GetStyle(), ::GetMenu(m_window) != nullptr, 0);
+        m_window.SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    }
+
+    CWnd& Window() { return m_window; }
+
     // Saves the whole gallery as "gallery-<state>.png" in the snapshot folder, if there is one.
     void Snapshot(const wchar_t* state)
     {
@@ -91,9 +114,17 @@ public:
             return;
         PumpMessages();
         m_window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        std::wstring path = m_options.snapshotDir + L"\\gallery-" + state + L".png";
-        bool saved = snapshot::Image::OfClient(m_window).WritePng(path);
-        Print(L"  snapshot %s: %s\n", path.c_str(), saved ? L"saved" : L"NOT SAVED");
+        Save(state, snapshot::Image::OfClient(m_window));
+    }
+
+    // Saves an area of the screen as it is now (popup menus over the gallery, say).
+    void SnapshotScreen(const wchar_t* state, const RECT& area)
+    {
+        if (m_options.snapshotDir.empty())
+            return;
+        HDC screen = ::GetDC(nullptr);
+        Save(state, snapshot::Image::OfDC(screen, area));
+        ::ReleaseDC(nullptr, screen);
     }
 
     static void PumpMessages()
@@ -106,8 +137,15 @@ public:
     }
 
 private:
+    void Save(const wchar_t* state, const snapshot::Image& image)
+    {
+        std::wstring path = m_options.snapshotDir + L"\\gallery-" + state + L".png";
+        bool saved = image.WritePng(path);
+        Print(L"  snapshot %s: %s\n", path.c_str(), saved ? L"saved" : L"NOT SAVED");
+    }
+
     const Options& m_options;
-    CWnd m_window;
+    GalleryWindow m_window;
     std::vector<std::unique_ptr<Panel>> m_panels; // destroyed before the gallery's window
 };
 
@@ -143,8 +181,14 @@ void ShowProgress(Gallery& gallery)
     }
 }
 
+// The XP-look menus: the gallery's own menu bar and its popups.
+void ShowMenus(Gallery& gallery)
+{
+    ShowXPMenus(gallery.Window(), [&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); });
+}
+
 using Exhibit = void (*)(Gallery&);
-constexpr Exhibit kExhibits[] = {ShowProgress};
+constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus};
 
 void RunGallery(const Options& options)
 {
@@ -157,6 +201,7 @@ void RunGallery(const Options& options)
     }
     for (Exhibit exhibit : kExhibits)
         exhibit(gallery);
+    UninitializeXPMenus();
 }
 
 } // namespace
