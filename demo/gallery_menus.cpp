@@ -48,7 +48,7 @@ HIMAGELIST MakeImages()
         COLORREF colour;
         RECT body, detail;
     } const shapes[] = {
-        {RGB(250, 250, 250), {3, 1, 13, 15}, {5, 4, 11, 5}},  // page
+        {RGB(250, 240, 180), {3, 1, 13, 15}, {5, 4, 11, 5}},  // page
         {RGB(230, 190, 60), {1, 4, 15, 14}, {1, 2, 7, 4}},    // folder
         {RGB(40, 90, 180), {2, 2, 14, 14}, {5, 2, 11, 7}},    // disk
         {RGB(200, 50, 50), {3, 9, 7, 14}, {9, 9, 13, 14}},    // scissors
