@@ -3,6 +3,8 @@
 
 #include "menus/shadow_geometry.h"
 
+#include <framework/dc.h>
+
 namespace menus {
 
 namespace {
@@ -34,24 +36,18 @@ HBITMAP CopyScreenShadowBand(const RECT& screenRect)
     const int width = screenRect.right - screenRect.left, height = screenRect.bottom - screenRect.top;
     if (width < kShadowWidth || height < kShadowWidth)
         return nullptr;
-    HDC screen = ::GetDC(nullptr);
-    if (!screen)
+    CClientDC screen(nullptr);
+    CDC memory;
+    CBitmap band;
+    if (!screen.GetSafeHdc() || !memory.CreateCompatibleDC(&screen) ||
+        !band.CreateCompatibleBitmap(&screen, width, height))
         return nullptr;
-    HBITMAP copy = nullptr;
-    if (HDC memory = ::CreateCompatibleDC(screen)) {
-        copy = ::CreateCompatibleBitmap(screen, width, height);
-        if (copy) {
-            HGDIOBJ previous = ::SelectObject(memory, copy);
-            ::BitBlt(memory, width - kShadowWidth, 0, kShadowWidth, height, screen, screenRect.right - kShadowWidth,
-                     screenRect.top, SRCCOPY);
-            ::BitBlt(memory, 0, height - kShadowWidth, width, kShadowWidth, screen, screenRect.left,
-                     screenRect.bottom - kShadowWidth, SRCCOPY);
-            ::SelectObject(memory, previous);
-        }
-        ::DeleteDC(memory);
-    }
-    ::ReleaseDC(nullptr, screen);
-    return copy;
+    fw::SelectGuard selected(memory, band);
+    memory.BitBlt(width - kShadowWidth, 0, kShadowWidth, height, &screen, screenRect.right - kShadowWidth,
+                  screenRect.top, SRCCOPY);
+    memory.BitBlt(0, height - kShadowWidth, width, kShadowWidth, &screen, screenRect.left,
+                  screenRect.bottom - kShadowWidth, SRCCOPY);
+    return static_cast<HBITMAP>(band.Detach());
 }
 
 } // namespace menus
