@@ -7,7 +7,7 @@ struct SINIFilePool;
 
 namespace ini {
 
-class SaveFile;
+class ByteSink;
 
 // Reads a whole binary INI stream into an empty tree; 0 on the first fault, after its message.
 int INIBinaryLoadData(SINIFilePool* file, FILE* stream);
@@ -17,6 +17,6 @@ int INIBinaryLoadData(SINIFilePool* file, FILE* stream);
 int INIBinaryCanSave(const SINIFilePool& file, const wchar_t* operation);
 
 // Writes the tree, which must pass INIBinaryCanSave; `target` keeps any write failure.
-int INIBinarySaveData(const SINIFilePool* file, SaveFile* target);
+int INIBinarySaveData(const SINIFilePool* file, ByteSink* target);
 
 } // namespace ini

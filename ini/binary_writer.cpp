@@ -39,7 +39,7 @@ int INIBinaryCanSave(const SINIFilePool& file, const wchar_t* operation)
     return 1;
 }
 
-int INIBinarySaveData(const SINIFilePool* file, SaveFile* target)
+int INIBinarySaveData(const SINIFilePool* file, ByteSink* target)
 {
     if (file == nullptr || target == nullptr)
         return Fail(L"CINIFile::SaveBinaryData()", L"Invalid param(s) passed to function!");

@@ -72,6 +72,8 @@ BlockPool::~BlockPool()
 
 void* BlockPool::Allocate(size_t bytes)
 {
+    if (kPlainHeap)
+        return std::malloc(bytes);
     size_t rounded = (bytes + kGranule - 1) / kGranule * kGranule;
     if (rounded > kLargest)
         return std::malloc(rounded);
@@ -101,7 +103,7 @@ void BlockPool::Free(void* block, size_t bytes)
     if (block == nullptr)
         return;
     size_t rounded = (bytes + kGranule - 1) / kGranule * kGranule;
-    if (rounded > kLargest) {
+    if (kPlainHeap || rounded > kLargest) {
         std::free(block);
         return;
     }

@@ -8,6 +8,15 @@
 
 namespace ini {
 
+// The native fuzz build defines LOOMKIT_PLAIN_HEAP: every block of a tree, and every index
+// table, then comes from the C heap at its exact size and goes straight back, so that the
+// address sanitizer sees the bounds and the lifetime of each record.
+#ifdef LOOMKIT_PLAIN_HEAP
+constexpr bool kPlainHeap = true;
+#else
+constexpr bool kPlainHeap = false;
+#endif
+
 class BlockPool {
 public:
     BlockPool() = default;

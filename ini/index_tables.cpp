@@ -1,6 +1,8 @@
 // index_tables.cpp -- allocation of name index tables through a process-wide cache of large ones.
 #include "ini/index_tables.h"
 
+#include "ini/block_pool.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -70,7 +72,7 @@ TableCache& Cache()
 
 void* AllocateIndexTable(size_t bytes)
 {
-    if (bytes >= TableCache::kSmallestKept) {
+    if (!kPlainHeap && bytes >= TableCache::kSmallestKept) {
         if (void* kept = Cache().Take(bytes)) {
             std::memset(kept, 0, bytes);
             return kept;
@@ -83,7 +85,7 @@ void FreeIndexTable(void* table, size_t bytes)
 {
     if (table == nullptr)
         return;
-    if (bytes >= TableCache::kSmallestKept && Cache().Keep(table, bytes))
+    if (!kPlainHeap && bytes >= TableCache::kSmallestKept && Cache().Keep(table, bytes))
         return;
     std::free(table);
 }

@@ -1,8 +1,8 @@
-// output_buffer.h -- OutputBuffer: collects a writer's small pieces and hands them to the file
-// being saved in large writes; the file keeps the first failure for the save to report.
+// output_buffer.h -- OutputBuffer: collects a writer's small pieces and hands them to the sink
+// (the file being saved) in large writes; the sink keeps the first failure for the save to report.
 #pragma once
 
-#include "ini/save_file.h"
+#include "ini/byte_sink.h"
 
 #include <cstring>
 #include <memory>
@@ -12,7 +12,7 @@ namespace ini {
 
 class OutputBuffer {
 public:
-    explicit OutputBuffer(SaveFile& file) : m_file(file), m_buffer(new (std::nothrow) char[kBufferBytes]) {}
+    explicit OutputBuffer(ByteSink& sink) : m_sink(sink), m_buffer(new (std::nothrow) char[kBufferBytes]) {}
     ~OutputBuffer() { Flush(); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -22,7 +22,7 @@ public:
         if (m_used + length > kBufferBytes || m_buffer == nullptr) {
             Flush();
             if (length > kBufferBytes || m_buffer == nullptr) {    // unbuffered when memory is short
-                m_file.Write(bytes, length);
+                m_sink.Write(bytes, length);
                 return;
             }
         }
@@ -34,14 +34,14 @@ public:
     void Flush()
     {
         if (m_used > 0)
-            m_file.Write(m_buffer.get(), m_used);
+            m_sink.Write(m_buffer.get(), m_used);
         m_used = 0;
     }
 
 private:
     static constexpr size_t kBufferBytes = 64 * 1024;
 
-    SaveFile& m_file;
+    ByteSink& m_sink;
     std::unique_ptr<char[]> m_buffer;
     size_t m_used = 0;
 };

@@ -3,6 +3,8 @@
 // another program holds open) leaves the file that was there before as it was.
 #pragma once
 
+#include "ini/byte_sink.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -10,7 +12,7 @@
 
 namespace ini {
 
-class SaveFile {
+class SaveFile final : public ByteSink {
 public:
     explicit SaveFile(const wchar_t* target) : m_target(target) {}
     ~SaveFile();        // removes the temporary file unless it took the target's place
@@ -21,7 +23,7 @@ public:
     bool Open();
     // Writes all `length` bytes; after the first failure nothing more is written, and Commit
     // reports it.
-    void Write(const void* bytes, size_t length);
+    void Write(const void* bytes, size_t length) override;
     // Flushes and closes the temporary file and puts it in the target's place. False when any
     // write or one of these steps failed; Error() then gives the system's reason, and the target
     // is as it was.

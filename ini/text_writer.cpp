@@ -5,6 +5,7 @@
 #include "ini/diagnostics.h"
 #include "ini/output_buffer.h"
 #include "ini/reasons.h"
+#include "ini/text_lines.h"
 #include "ini/tree.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 namespace ini {
 
 namespace {
+
+constexpr wchar_t kWriter[] = L"INISourceSaveData()";
 
 // Digits of an unsigned number, in `base`, lower case, without leading zeros.
 size_t FormatUnsigned(uint32_t value, unsigned base, char* out)
@@ -82,44 +85,68 @@ size_t FormatElement(const SINIValueNode& value, const unsigned char* block, int
     }
 }
 
-void WriteValue(OutputBuffer& out, const SINIValueNode& value)
+// The reader takes lines of at most kMaxLineLength characters and stops reading at a longer
+// one, so a value whose line would be longer fails the save (false): saved, it and everything
+// after it would be lost.
+bool WriteValue(OutputBuffer& out, const SINIValueNode& value)
 {
+    const unsigned char* block = const_cast<SINIValueNode&>(value).Data();
+    size_t line = value.nameLength + 3;
+    if (value.type == 5 && line + static_cast<size_t>(value.count) + 2 > kMaxLineLength)
+        return false;
     out.Put(value.Name(), value.nameLength);
     out.Put(" = ", 3);
-    const unsigned char* block = const_cast<SINIValueNode&>(value).Data();
     if (value.type == 5) {
         out.Put('"');
         out.Put(reinterpret_cast<const char*>(block), static_cast<size_t>(value.count));
         out.Put("\"\n", 2);
-        return;
+        return true;
     }
     char text[128];
     for (int i = 0; i < value.count; ++i) {
         size_t length = FormatElement(value, block, i, text);
+        bool last = i + 1 == value.count;
+        line += length + (last ? 0 : 2);
+        if (line > kMaxLineLength)
+            return false;
         out.Put(text, length);
-        if (i + 1 < value.count)
+        if (!last)
             out.Put(", ", 2);
     }
     out.Put('\n');
+    return true;
+}
+
+int LineTooLong(const SINISectionPool& section, const SINIValueNode* value)
+{
+    if (value == nullptr)
+        return Fail(kWriter, L"The line of section [%hs] would be longer than %u characters!", section.Name(),
+                    static_cast<unsigned>(kMaxLineLength));
+    return Fail(kWriter, L"The line of value <%hs> in section [%hs] would be longer than %u characters!", value->Name(),
+                section.Name(), static_cast<unsigned>(kMaxLineLength));
 }
 
 } // namespace
 
-int INISourceSaveData(const SINIFilePool* file, SaveFile* target)
+int INISourceSaveData(const SINIFilePool* file, ByteSink* target)
 {
     if (file == nullptr || target == nullptr)
-        return Fail(L"INISourceSaveData()", reason::kInvalidParams);
+        return Fail(kWriter, reason::kInvalidParams);
     OutputBuffer output(*target);
     output.Put("\n\n", 2);
     char count[16];
     for (const SINISectionPool* section = file->firstSection; section != nullptr; section = section->next) {
+        size_t digits = FormatUnsigned(section->valueCount, 10, count);
+        if (1 + section->nameLength + 4 + digits + 8 > kMaxLineLength)
+            return LineTooLong(*section, nullptr);
         output.Put("\n[", 2);
         output.Put(section->Name(), section->nameLength);
         output.Put("] ;<", 4);
-        output.Put(count, FormatUnsigned(section->valueCount, 10, count));
+        output.Put(count, digits);
         output.Put("> Values\n", 9);
         for (const SINIValueNode* value = section->firstValue; value != nullptr; value = value->next)
-            WriteValue(output, *value);
+            if (!WriteValue(output, *value))
+                return LineTooLong(*section, value);
     }
     return 1;
 }

@@ -5,9 +5,10 @@ struct SINIFilePool;
 
 namespace ini {
 
-class SaveFile;
+class ByteSink;
 
-// Writes the tree; `target` keeps any write failure. 0 only for absent arguments.
-int INISourceSaveData(const SINIFilePool* file, SaveFile* target);
+// Writes the tree; `target` keeps any write failure. 0 for absent arguments, and after a message
+// for a section or value whose line would be longer than the reader takes.
+int INISourceSaveData(const SINIFilePool* file, ByteSink* target);
 
 } // namespace ini

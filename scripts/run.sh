@@ -6,12 +6,14 @@
 #   scripts/run.sh package          make the SDK: build/package/loomkit-<version>-win64/ and its .zip
 #   scripts/run.sh tool NAME [args] run a console tool (loomkit-strings, loomkit-ini) in the
 #                                   caller's folder, so that relative paths name its files
+#   scripts/run.sh fuzz [TARGET] [SECONDS]  run the native fuzz targets (scripts/fuzz.sh; no Wine)
 # One Wine session per run: a private prefix in the build tree, an X display (Xvfb when
 # none is set), one persistent wineserver and a desktop keeper, all stopped at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${LOOMKIT_BUILD_DIR:-$here/build}
-mode=${1:?usage: run.sh demo|test|bench|package|tool [args]}; shift
+mode=${1:?usage: run.sh demo|test|bench|package|tool|fuzz [args]}; shift
+[ "$mode" = fuzz ] && exec "$here/scripts/fuzz.sh" run "$@"
 
 "$here/scripts/deps.sh"
 

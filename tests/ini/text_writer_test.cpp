@@ -127,4 +127,60 @@ TEST(TextWriter, BooleansDoNotReadBack)
     EXPECT_EQ(ini_test::LineError(5, L"Errornous, incomplete or incompatible value!") + ini_test::Summary(1), capture.Take());
 }
 
+// Fault found by the text fuzz target: a file the reader accepts, with a line of 6001 elements
+// "1,", saved as text made a line of 18005 characters, which the reader refuses, and reading
+// stopped there: that value and every section after it were lost, and SaveAs had answered 1.
+// Now SaveAs fails and keeps the file that was there before.
+TEST(TextWriter, ALineLongerThanTheReaderTakesFailsTheSave)
+{
+    std::string text = "[First]\nkept = 7\n[S]\nx=1";
+    for (int i = 0; i < 6000; ++i)
+        text += ",1";
+    text += "\n[After]\ny = 2\n";
+    CINIFile file;
+    StderrCapture capture;
+    ASSERT_EQ(1, ini_test::LoadText(file, text));
+    EXPECT_EQ(3, file.GetCount());
+    capture.Take();
+
+    TempDir folder;
+    std::wstring path = folder / L"long.ini";
+    testing_support::WriteBytes(path, "before");
+    EXPECT_EQ(0, file.SaveAs(path.c_str(), 0));
+    EXPECT_EQ(L"\nFailure : INISourceSaveData() > The line of value <x> in section [S] would be longer than 16383 "
+              L"characters!\nFailure : CINIFile::SaveAs() > INISourceSaveData() failed!",
+              capture.Take());
+    EXPECT_EQ("before", ReadBytes(path));
+
+    // A line of exactly 16383 characters ("xy = ", then "1, " per element and "1") is written
+    // and read back; one element more is refused.
+    for (int elements : {5460, 5461}) {
+        CINIFile tree;
+        tree.Create();
+        tree.SectionAdd("S");
+        std::vector<int> ones(elements, 1);
+        CINIValue value("xy", 1, elements, 1, ones.data());
+        ASSERT_EQ(1, tree.ValueAdd(&value));
+        EXPECT_EQ(elements == 5460 ? 1 : 0, tree.SaveAs(path.c_str(), 0)) << elements;
+        if (elements == 5460) {
+            CINIFile again;
+            ASSERT_EQ(1, again.Load(path.c_str()));
+            CINIValue read;
+            ASSERT_EQ(1, again.ValueGet("xy", &read));
+            EXPECT_EQ(5460, read.iCount);
+        }
+        capture.Take();
+    }
+
+    // A section whose line would be too long: a name of 16383 characters.
+    CINIFile named;
+    named.Create();
+    std::string name(16383, 'n');
+    ASSERT_EQ(1, named.SectionAdd(name.c_str()));
+    EXPECT_EQ(0, named.SaveAs(path.c_str(), 0));
+    EXPECT_EQ(L"\nFailure : INISourceSaveData() > The line of section [" + std::wstring(name.begin(), name.end()) +
+                  L"] would be longer than 16383 characters!\nFailure : CINIFile::SaveAs() > INISourceSaveData() failed!",
+              capture.Take());
+}
+
 } // namespace
