@@ -55,6 +55,10 @@ def ini_text_seeds(root, out):
         write(out, 'line%03d.ini' % i, ('[S]\n' + line + '\nx = 1\n').encode('latin-1'))
     sample = joined_literal(os.path.join(tests, 'robustness_test.cpp'), 'kSample')
     write(out, 'sample.ini', sample.encode('latin-1'))
+    # Lines near the reader's limit of 16383 characters, as the robustness test makes them: the
+    # fuzzer's inputs grow only slowly towards that size.
+    write(out, 'long_values.ini', ('[S]\nx=1' + ',1' * 5500 + '\n[T]\ny=%1' + ',%0' * 5000 + '\n').encode())
+    write(out, 'long_string.ini', ('[S]\ns="' + 'a' * 16370 + '"\n').encode())
 
 
 def utf16_table(lines, separator='\r\n'):

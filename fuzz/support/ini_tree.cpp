@@ -5,6 +5,7 @@
 #include "memory_stream.h"
 
 #include "ini/binary_io.h"
+#include "ini/byte_sink.h"
 #include "ini/diagnostics.h"
 #include "ini/text_reader.h"
 #include "ini/text_writer.h"
@@ -100,6 +101,16 @@ IniTree Snapshot(const SINIFilePool& file)
 
 namespace {
 
+// The writers' bytes, collected.
+class MemorySink final : public ini::ByteSink {
+public:
+    void Write(const void* bytes, size_t length) override { m_bytes.append(static_cast<const char*>(bytes), length); }
+    std::string& Bytes() { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
 int Load(SINIFilePool& file, const std::string& bytes, bool binary)
 {
     ini::RemoveAllSections(file);
@@ -125,10 +136,9 @@ int LoadBinary(SINIFilePool& file, const std::string& bytes)
 
 std::string SaveText(const SINIFilePool& file, bool* refused)
 {
-    Collector output;
-    *refused = !ini::INISourceSaveData(&file, output.Stream());
-    std::string text = output.Take();
-    return *refused ? std::string() : text;
+    MemorySink output;
+    *refused = !ini::INISourceSaveData(&file, &output);
+    return *refused ? std::string() : std::move(output.Bytes());
 }
 
 namespace {
@@ -186,9 +196,9 @@ std::string SaveBinary(const SINIFilePool& file, bool* refused)
     *refused = !ini::INIBinaryCanSave(file, L"fuzz");
     if (*refused)
         return std::string();
-    Collector output;
-    FUZZ_CHECK(ini::INIBinarySaveData(&file, output.Stream()) == 1, "the binary writer failed");
-    return output.Take();
+    MemorySink output;
+    FUZZ_CHECK(ini::INIBinarySaveData(&file, &output) == 1, "the binary writer failed");
+    return std::move(output.Bytes());
 }
 
 void SilenceDiagnostics()

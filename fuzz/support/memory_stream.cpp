@@ -1,4 +1,4 @@
-// memory_stream.cpp -- anonymous memory files and memory output streams.
+// memory_stream.cpp -- anonymous memory files, and the end of a run on a broken promise.
 #include "memory_stream.h"
 
 #include <cstdarg>
@@ -22,25 +22,6 @@ FILE* OpenBytes(const void* data, size_t size)
     FILE* stream = fdopen(descriptor, "rb");
     FUZZ_CHECK(stream != nullptr, "fdopen failed");
     return stream;
-}
-
-Collector::Collector() : m_stream(open_memstream(&m_buffer, &m_size))
-{
-    FUZZ_CHECK(m_stream != nullptr, "open_memstream failed");
-}
-
-Collector::~Collector()
-{
-    if (m_stream != nullptr)
-        std::fclose(m_stream);
-    std::free(m_buffer);
-}
-
-std::string Collector::Take()
-{
-    std::fclose(m_stream);
-    m_stream = nullptr;
-    return std::string(m_buffer, m_size);
 }
 
 void Fault(const char* format, ...)
