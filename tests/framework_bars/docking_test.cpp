@@ -121,6 +121,33 @@ TEST(Docking, FloatControlBarPutsTheBarInASmallFrameOfItsOwn)
     EXPECT_FALSE(::IsWindow(floatingWindow));
 }
 
+TEST(Docking, ABarDroppedBesideAnotherSharesItsRowAndKeepsItsPlace)
+{
+    OpenFrame frame;
+    RecordingToolBar& first = frame->m_wndToolBar;
+    RecordingToolBar& second = frame->m_wndSecondBar;
+    CDockBar* top = DockBarOf(frame.get(), AFX_IDW_DOCKBAR_TOP);
+    // Onto the first bar's row, 20 pixels after its end.
+    CRect place;
+    first.GetWindowRect(&place);
+    place.OffsetRect(place.Width() + 20, 0);
+    frame->DockControlBar(&second, top, &place);
+    EXPECT_EQ(CRect(96 + 20, 0, 96 + 20 + 73, 30), RectInParent(second));
+    EXPECT_EQ(30, RectInParent(*top).Height());
+    // Dropped over the first bar's place, it goes first and pushes the other along the row.
+    first.GetWindowRect(&place);
+    place.OffsetRect(-4, 2);
+    frame->DockControlBar(&second, top, &place);
+    EXPECT_EQ(CRect(0, 0, 73, 30), RectInParent(second));
+    EXPECT_EQ(CRect(73, 0, 73 + 96, 30), RectInParent(first));
+    // Below the row: a row of its own, where along it it was dropped.
+    first.GetWindowRect(&place);
+    place.OffsetRect(0, 30);
+    frame->DockControlBar(&second, top, &place);
+    EXPECT_EQ(CRect(73, 30, 73 + 73, 60), RectInParent(second));
+    EXPECT_EQ(60, RectInParent(*top).Height());
+}
+
 TEST(Docking, ToggleDockingTakesTheBarBackWhereItWas)
 {
     OpenFrame frame;
