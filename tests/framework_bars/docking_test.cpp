@@ -227,6 +227,32 @@ TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
     EXPECT_FALSE(bar.IsFloating());
 }
 
+TEST(Docking, DraggingAFloatingBarsCaptionToAnEdgeDocksIt)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndSecondBar;
+    frame->FloatControlBar(&bar, CPoint(300, 250));
+    CWnd* floating = FloatingFrameOf(bar);
+    ASSERT_NE(nullptr, floating);
+    HWND floatingWindow = floating->GetSafeHwnd();
+    CRect window;
+    floating->GetWindowRect(&window);
+    const CPoint caption(window.left + 12, window.top + ::GetSystemMetrics(SM_CYFIXEDFRAME) +
+                                               ::GetSystemMetrics(SM_CYSMCAPTION) / 2);
+    ASSERT_EQ(HTCAPTION, floating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)));
+    // Over the bottom edge of the client area, above the status bar.
+    const CRect client = ClientOnScreen(*frame.get());
+    CRect status;
+    frame->m_wndStatusBar.GetWindowRect(&status);
+    Drag(floatingWindow, caption, CPoint(client.left + 200, status.top - 4));
+    ASSERT_TRUE(PumpUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_BOTTOM); }));
+    EXPECT_EQ(CBRS_ALIGN_BOTTOM, bar.GetBarStyle() & CBRS_ALIGN_ANY);
+    CRect docked;
+    bar.GetWindowRect(&docked);
+    EXPECT_EQ(status.top, docked.bottom);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(floatingWindow); })); // the small frame went
+}
+
 TEST(Docking, TheBorderOfADynamicBarsFrameSnapsToTheRowsItIsDraggedTo)
 {
     OpenFrame frame;
