@@ -1,9 +1,12 @@
-// controls.h -- the XP-look controls: CButtonXP, and the hover tracker the controls share.
+// controls.h -- the XP-look controls: CToolBarXP, CStatusBarXP, CButtonXP, CComboBoxXP with its
+// edit CComboEditXP, and the hover tracker the button and the combo box share.
 #pragma once
 
 #include "loomkit/export.h"
 
 #include <framework/controls.h>
+#include <framework/statusbar.h>
+#include <framework/toolbar.h>
 
 // Follows the mouse over a control and its children: hot from the first move over them until
 // the leave notice of the window the mouse was last in.
@@ -30,6 +33,54 @@ protected:
     bool m_bHover = false;
 };
 
+// A toolbar in the flat XP look whose separators may hold child controls (InsertControl):
+// they sit in their placeholders while the bar lies horizontally and hide while it stands.
+// A drop-down button sends its negated identifier as a command (the host answers it, typically
+// with TrackPopupMenu); a popup opened that way hangs from its button as from a menu bar.
+class LOOMKIT_API CToolBarXP : public CToolBar {
+public:
+    CToolBarXP() = default;
+
+    // Loads the bar and gives it the XP borders and drop-down arrows; the base's failure passes.
+    BOOL LoadToolBar(const wchar_t* resourceName);
+    BOOL LoadToolBar(UINT resourceId) { return LoadToolBar(MAKEINTRESOURCEW(resourceId)); }
+    // Puts an existing child control of the bar in a placeholder at `index` (appended for -1 or
+    // beyond the last button); false when the toolbar refuses the placeholder.
+    bool InsertControl(int index, CWnd* control);
+    // Shows `menu` under the button with the identifier and returns once it is closed.
+    void TrackPopupMenu(UINT commandId, HMENU menu);
+
+    CSize CalcDynamicLayout(int length, DWORD mode) override;
+    // The bar's own queries to its control come here; during a layout the placeholders' answers
+    // are changed.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    static const AFX_CMDMAP_ENTRY commandEntries[];
+    static const AFX_CMDMAP commandMap;
+
+protected:
+    const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
+    // The reflected TBN_DROPDOWN: answers TBDDRET_DEFAULT when the negated command was handled.
+    void OnButtonDropDown(NMHDR* notify, LRESULT* result);
+    void OnNcPaint() override;
+    void OnPaint() override;
+
+    // Where the bar's commands go when no dock bar holds it, and who owns its popups.
+    CWnd* CommandTarget() const;
+
+    BYTE m_nLayoutMode = 0; // 1 while laying out for a vertical dock, 2 for any other layout
+};
+
+// A status bar whose panes have flat one-pixel frames.
+class LOOMKIT_API CStatusBarXP : public CStatusBar {
+public:
+    // The base's panes, at least 20 pixels high, every pane without its own border.
+    BOOL SetIndicators(const UINT* ids, int count);
+
+protected:
+    void OnPaint() override;
+};
+
 // An owner-drawn push button in the XP look: hot under the mouse, pressed, focused and the
 // dialog's default button each have their own colours; a disabled button stays resting.
 class LOOMKIT_API CButtonXP : public CButton {
@@ -42,5 +93,54 @@ protected:
     void OnMouseLeave() override { OnMouseOut(); }
     void OnMouseOut();
 
+    CHoverTracker m_tracker;
+};
+
+class CComboBoxXP;
+
+// The edit of a CComboBoxXP: its mouse moves keep the combo box hot.
+class LOOMKIT_API CComboEditXP : public CEdit {
+public:
+    CComboBoxXP* GetComboBox() const;
+
+protected:
+    void OnKillFocus(CWnd* newWnd) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnMouseLeave() override { OnMouseOut(); }
+    void OnMouseOut();
+};
+
+// A combo box with a flat border and the flat arrow button. It is sized by its closed box
+// (border included) and drops a list of 7 items. Placed in a toolbar it shows its focus, sends
+// Enter as its identifier to the toolbar and gives the focus back to the frame on Escape.
+class LOOMKIT_API CComboBoxXP : public CComboBox {
+public:
+    CComboBoxXP() = default;
+
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    friend class CComboEditXP;
+
+    void PreSubclassWindow() override;
+    UINT OnGetDlgCode() override;
+    void OnPaint() override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnMouseLeave() override { OnMouseOut(); }
+    void OnMouseOut();
+    void OnWindowPosChanging(WINDOWPOS* pos) override;
+    void OnWindowPosChanged(WINDOWPOS* pos) override;
+
+    // Its parent is a control bar that can be docked.
+    bool IsInToolBar() const;
+    void SubclassEdit();
+
+    int m_nVisibleItems = 7;
+    int m_nFieldHeight = -1; // CB_GETITEMHEIGHT of the field, read at the first resize
+    int m_nSavedHeight = -1; // the closed height asked for by a resize under way
+    CComboEditXP m_Edit;
     CHoverTracker m_tracker;
 };

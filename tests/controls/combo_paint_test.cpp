@@ -1,12 +1,9 @@
-// combo_status_paint_test.cpp -- the combo box's flat border and arrow button, and the status
-// bar's flat pane frames, by pixels over plain comctl32 controls.
+// combo_paint_test.cpp -- the combo box's flat border and arrow button in each state, by pixels
+// over a plain comctl32 combo box.
 #include "gui_test.h"
 #include "shades.h"
 
 #include "controls/combo_paint.h"
-#include "controls/status_paint.h"
-
-#include <commctrl.h>
 
 namespace {
 
@@ -100,41 +97,6 @@ TEST(ComboBoxLook, DrawsEachStateInItsColours)
                              {"below the tip", tipX, tipY + 1, c.buttonFill}});
         SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
         DestroyWindow(combo);
-    }
-}
-
-// Whatever border a pane asked for, its outermost pixels are a flat COLOR_BTNSHADOW frame.
-TEST(StatusBarLook, FramesEveryPaneFlat)
-{
-    HostWindow host(300, 60);
-    HWND bar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, host.Hwnd(), nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    int edges[] = {100, 200, -1};
-    SendMessageW(bar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges));
-    const UINT kinds[] = {0, SBT_POPOUT, SBT_NOBORDERS};
-    for (int i = 0; i < 3; ++i)
-        SendMessageW(bar, SB_SETTEXTW, i | kinds[i], reinterpret_cast<LPARAM>(L"pane"));
-    SendMessageW(bar, WM_SIZE, 0, 0);
-    UpdateWindow(bar);
-    {
-        HDC dc = GetDC(bar);
-        CDCHandle client(dc);
-        controls::detail::DrawPaneFrames(bar, client);
-        ReleaseDC(bar, dc);
-    }
-    snapshot::Image image = snapshot::Image::OfClient(bar);
-    SaveSnapshot(image, "panes");
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        CRect pane;
-        ASSERT_TRUE(SendMessageW(bar, SB_GETRECT, i, reinterpret_cast<LPARAM>(&pane)));
-        const int midX = (pane.left + pane.right) / 2 - 20, midY = (pane.top + pane.bottom) / 2;
-        ExpectPixels(image, {{"top left", pane.left, pane.top, kBtnShadow},
-                             {"top", midX, pane.top, kBtnShadow},
-                             {"left", pane.left, midY, kBtnShadow},
-                             {"right", pane.right - 1, midY, kBtnShadow},
-                             {"bottom", midX, pane.bottom - 1, kBtnShadow},
-                             {"bottom right", pane.right - 1, pane.bottom - 1, kBtnShadow}});
     }
 }
 
