@@ -53,6 +53,11 @@ BYTE StateFromStyle(UINT style) { return static_cast<BYTE>(HIWORD(style) ^ TBSTA
 
 } // namespace
 
+const AFX_CMDMAP_ENTRY CToolBar::commandEntries[] = {
+    fw::OnNotifyReflect(TBN_HOTITEMCHANGE, &CToolBar::OnHotItemChange),
+};
+const AFX_CMDMAP CToolBar::commandMap{&CControlBar::commandMap, CToolBar::commandEntries};
+
 CToolBar::CToolBar() noexcept
 {
     // Taller than other bars' borders, which makes a docked bar easier to grab.
@@ -308,6 +313,20 @@ void CToolBar::OnPaint()
     if (m_bDelayedButtonLayout)
         Layout();
     CControlBar::OnPaint();
+}
+
+BOOL CToolBar::OnHotItemChange(NMHDR* notify, LRESULT* result)
+{
+    const auto* hot = reinterpret_cast<NMTBHOTITEM*>(notify);
+    CFrameWnd* frame = GetDockingFrame();
+    if ((m_dwStyle & CBRS_FLYBY) && frame) {
+        if (hot->dwFlags & HICF_LEAVING)
+            frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+        else
+            frame->SetMessageText(static_cast<UINT>(hot->idNew));
+    }
+    *result = 0; // the hot item may change
+    return FALSE;
 }
 
 BOOL CToolBar::IsDragPoint(CPoint clientPoint) const

@@ -170,4 +170,29 @@ TEST(StatusBar, TheMenuItemUnderTheCursorShowsItsPromptInTheFirstPane)
     Snapshot(frame.get(), "prompt");
 }
 
+TEST(StatusBar, AFlyByToolbarShowsThePromptOfTheButtonUnderTheMouse)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndToolBar;
+    gui_test::PumpMessages();
+    CRect cut;
+    bar.GetItemRect(bar.CommandToIndex(ID_TEST_CUT), &cut);
+    CPoint over = cut.CenterPoint();
+    bar.ClientToScreen(&over);
+    ::SetForegroundWindow(frame->GetSafeHwnd());
+    ::SetCursorPos(over.x, over.y);
+    for (int i = 0; i < 100 && ShownText(frame->m_wndStatusBar, 0) != L"Cuts the selection"; ++i) {
+        gui_test::PumpMessages();
+        ::Sleep(10);
+    }
+    EXPECT_STREQ(L"Cuts the selection", ShownText(frame->m_wndStatusBar, 0));
+    // Off the bar: the idle prompt again.
+    ::SetCursorPos(over.x, over.y + 200);
+    for (int i = 0; i < 100 && ShownText(frame->m_wndStatusBar, 0) != L"Ready"; ++i) {
+        gui_test::PumpMessages();
+        ::Sleep(10);
+    }
+    EXPECT_STREQ(L"Ready", ShownText(frame->m_wndStatusBar, 0));
+}
+
 } // namespace

@@ -10,7 +10,8 @@
 // style byte in the low word and its state byte in the high word, with the enabled bit turned
 // round into TBBS_DISABLED: TBBS_CHECKED is TBSTATE_CHECKED << 16, TBBS_INDETERMINATE
 // (0x100000) TBSTATE_INDETERMINATE << 16. The bar's tips and prompts are the string resources
-// of the buttons' commands: the prompt up to the first line break, the tip after it.
+// of the buttons' commands: the prompt up to the first line break, the tip after it; with
+// CBRS_FLYBY the frame's status bar shows the prompt of the button under the mouse.
 #pragma once
 
 #include "framework/controlbar.h"
@@ -74,7 +75,13 @@ public:
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
 
+    static const AFX_CMDMAP_ENTRY commandEntries[];
+    static const AFX_CMDMAP commandMap;
+
 protected:
+    const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
+    // TBN_HOTITEMCHANGE, reflected: the fly-by prompt. The frame sees the notification too.
+    BOOL OnHotItemChange(NMHDR* notify, LRESULT* result);
     static constexpr int kSeparatorWidth = 8; // a separator's width unless it names one
 
     void OnPaint() override;
