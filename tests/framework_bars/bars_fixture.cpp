@@ -17,6 +17,9 @@ const AFX_CMDMAP TestFrame::commandMap{&CFrameWnd::commandMap, TestFrame::comman
 
 TestFrame* TestFrame::Open(int width, int height)
 {
+    // Away from where the frame appears: a button under a mouse left there by an earlier test
+    // would turn hot and put its fly-by prompt in the status bar.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     auto* frame = new TestFrame;
     if (!frame->LoadFrame(IDR_TESTFRAME, WS_OVERLAPPEDWINDOW))
         return nullptr; // deleted itself
