@@ -16,6 +16,8 @@ import zipfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import check, failures, win  # noqa: E402
+import large_item  # noqa: E402
+import peers  # noqa: E402
 
 # More items than the classic end record can count.
 MANY_ITEMS = 70000
@@ -29,6 +31,10 @@ class Tool:
         result = subprocess.run([self.wine, self.exe, *args], capture_output=True, stdin=subprocess.DEVNULL,
                                 timeout=120)
         return result.returncode, result.stdout.decode("utf-8", "replace")
+
+    def start(self, *args):
+        """The tool running beside others; its output in the Popen's stdout."""
+        return subprocess.Popen([self.wine, self.exe, *args], stdout=subprocess.PIPE, stdin=subprocess.DEVNULL)
 
 
 def make_sources(root):
@@ -112,19 +118,6 @@ def dll_writes(tool, work, src, files):
                       "%s: unzip restores the time of %s" % (label, name))
 
 
-def peers_test(archive, label, password=None):
-    """unzip -t, 7zz t and Python's zipfile on an archive; returns zipfile's infos."""
-    pw = ["-P", password] if password else []
-    r = subprocess.run(["unzip", "-tq"] + pw + [archive], capture_output=True, text=True, stdin=subprocess.DEVNULL)
-    check(r.returncode == 0, "%s: unzip -t (%s)" % (label, r.stdout.strip().splitlines()[-1:]))
-    r = subprocess.run(["7zz", "t"] + (["-p" + password] if password else []) + [archive],
-                       capture_output=True, text=True, stdin=subprocess.DEVNULL)
-    check(r.returncode == 0 and "Everything is Ok" in r.stdout, "%s: 7zz t" % label)
-    with zipfile.ZipFile(archive) as z:
-        check(z.testzip() is None, "%s: zipfile reads every item" % label)
-        return z.infolist()
-
-
 def many_writes(tool, work, src):
     """More items than the classic end record counts, in a file and in memory."""
     manifest_path = os.path.join(work, "many.txt")
@@ -140,11 +133,10 @@ def many_writes(tool, work, src):
         rc, out = tool.run("create", win(archive), win(manifest_path), output)
         if not check(rc == 0, "%s: created (%s)" % (label, out.strip()[:200])):
             continue
-        infos = peers_test(archive, label)
-        check([i.filename for i in infos] == ["many/%05d.txt" % i for i in range(MANY_ITEMS)],
-              "%s: zipfile names" % label)
+        listed = peers.verdicts(peers.finish(peers.start(label, archive)), label)
+        check([n for n, _, _, _ in listed] == ["many/%05d.txt" % i for i in range(MANY_ITEMS)], "%s: zipfile names" % label)
         with zipfile.ZipFile(archive) as z:
-            check(all(z.read(infos[i]) == note for i in (0, 65535, 65536, MANY_ITEMS - 1)),
+            check(all(z.read(name) == note for name, _, _, _ in (listed[i] for i in (0, 65535, 65536, MANY_ITEMS - 1))),
                   "%s: zipfile reads the items past 65,535" % label)
 
 
@@ -316,14 +308,18 @@ def main():
     parser.add_argument("--tool", required=True)
     parser.add_argument("--wine", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--large", action="store_true", help="only the item past 4 GiB (large_item.py)")
     args = parser.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
-    src = os.path.join(args.work, "src")
-    os.makedirs(src)
-    files = make_sources(src)
     tool = Tool(args.wine, args.tool)
-    dll_writes(tool, args.work, src, files)
-    dll_reads(tool, args.work, src)
+    if args.large:
+        large_item.run(tool, args.work)
+    else:
+        src = os.path.join(args.work, "src")
+        os.makedirs(src)
+        files = make_sources(src)
+        dll_writes(tool, args.work, src, files)
+        dll_reads(tool, args.work, src)
     print("%d failures" % len(failures))
     return 1 if failures else 0
 

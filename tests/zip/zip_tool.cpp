@@ -2,11 +2,14 @@
 // it writes archives from a manifest, and lists and extracts archives made by other tools.
 //   zip_tool create ARCHIVE MANIFEST OUTPUT [-p PASSWORD]          OUTPUT: file, handle, offset, pipe, memory
 //   zip_tool list ARCHIVE OPEN [-p PASSWORD]                       OPEN: file, handle, memory, mapped
-//   zip_tool extract ARCHIVE FOLDER INTO [-p PASSWORD] [-o OPEN] [-e EVERY]   INTO: memory, file, handle
+//   zip_tool extract ARCHIVE FOLDER INTO [-p PASSWORD] [-o OPEN] [-e EVERY] [-t]   INTO: memory, file, handle
 // A manifest line is KIND <tab> ITEM NAME <tab> SOURCE PATH in UTF-8, KIND one of file, handle,
 // pipe (a source that cannot seek, its length announced), stream (the same, unannounced),
-// memory, folder. "mapped" opens a file mapping of the archive as a memory archive of any size.
-// Listings go to standard output in UTF-8; extract -e N takes every N-th item and the last.
+// grows (the same, announced as 1 MiB whatever it holds), memory, folder. "mapped" opens a file
+// mapping of the archive as a memory archive of any size.
+// Listings go to standard output in UTF-8; extract -e N takes every N-th item and the last, and
+// -t keeps only the last MiB of each item taken into memory or a handle (a pipe then), so that
+// items of any size need no room on disk.
 #include <loomkit/zip.h>
 
 #include <windows.h>
@@ -124,6 +127,7 @@ struct Options {
     bool hasPassword = false;
     std::string open = "file";
     int every = 1;
+    bool tailOnly = false;
     const char* Password() const { return hasPassword ? password.c_str() : nullptr; }
 };
 
@@ -139,6 +143,8 @@ Options Parse(int argc, wchar_t** argv)
             o.open = Utf8(argv[++i]);
         } else if (arg == L"-e" && i + 1 < argc) {
             o.every = std::max(1, _wtoi(argv[++i]));
+        } else if (arg == L"-t") {
+            o.tailOnly = true;
         } else {
             o.words.push_back(arg);
         }
@@ -167,9 +173,11 @@ ZIPSTATUS AddItem(HZIP zip, const std::string& kind, const std::wstring& name, c
         CloseHandle(in);
         return result;
     }
-    // "pipe" announces the length; "stream" leaves the size unknown until the end.
+    // "pipe" announces the length; "stream" leaves the size unknown until the end; "grows"
+    // announces a size that turns out wrong.
     PipeFeed feed(source);
-    return ZipAddHandle64(zip, name.c_str(), feed.read, kind == "pipe" ? feed.size : 0);
+    unsigned long long announced = kind == "pipe" ? feed.size : kind == "grows" ? 1u << 20 : 0;
+    return ZipAddHandle64(zip, name.c_str(), feed.read, announced);
 }
 
 int Create(const std::wstring& archive, const std::wstring& manifest, const std::string& output, const char* password)
@@ -316,8 +324,50 @@ int List(const std::wstring& archive, const std::string& how, const char* passwo
     return 0;
 }
 
-// Delivers item `index` into memory in pieces and writes each piece to `out` as it comes.
-ZIPSTATUS UnzipThroughMemory(HZIP zip, int index, unsigned long long size, HANDLE out)
+// Where extracted bytes go: a file, or (tail only) a count and the last MiB, written to the
+// file at the end.
+class Sink {
+public:
+    Sink(const std::wstring& path, bool tailOnly) : m_path(path), m_tailOnly(tailOnly)
+    {
+        if (!tailOnly)
+            m_file = CreateForWriting(path);
+    }
+    ~Sink()
+    {
+        if (m_file != INVALID_HANDLE_VALUE)
+            CloseHandle(m_file);
+    }
+    HANDLE File() const { return m_file; }
+    unsigned long long Count() const { return m_count; }
+    bool Take(const char* data, size_t n)
+    {
+        m_count += n;
+        if (!m_tailOnly)
+            return WriteAll(m_file, data, n);
+        m_tail.append(data, n);
+        if (m_tail.size() > 2 * kTail)
+            m_tail.erase(0, m_tail.size() - kTail);
+        return true;
+    }
+    bool Finish()
+    {
+        if (m_tailOnly && m_tail.size() > kTail)
+            m_tail.erase(0, m_tail.size() - kTail);
+        return !m_tailOnly || WriteAll(m_path, m_tail.data(), m_tail.size());
+    }
+
+private:
+    static constexpr size_t kTail = 1 << 20;
+    std::wstring m_path;
+    bool m_tailOnly;
+    HANDLE m_file = INVALID_HANDLE_VALUE;
+    unsigned long long m_count = 0;
+    std::string m_tail;
+};
+
+// Delivers item `index` into memory in pieces, handing each piece to `sink` as it comes.
+ZIPSTATUS UnzipThroughMemory(HZIP zip, int index, unsigned long long size, Sink& sink)
 {
     std::vector<char> buffer(7000);     // an odd size, so that pieces end anywhere
     unsigned long long delivered = 0;
@@ -325,10 +375,30 @@ ZIPSTATUS UnzipThroughMemory(HZIP zip, int index, unsigned long long size, HANDL
     do {
         result = UnzipItem(zip, index, buffer.data(), static_cast<unsigned>(buffer.size()));
         size_t piece = static_cast<size_t>(std::min<unsigned long long>(buffer.size(), size - delivered));
-        if ((result == ZS_OK || result == ZS_MORE_DATA) && !WriteAll(out, buffer.data(), piece))
+        if ((result == ZS_OK || result == ZS_MORE_DATA) && !sink.Take(buffer.data(), piece))
             return ZS_WRITE_ERROR;
         delivered += piece;
     } while (result == ZS_MORE_DATA);
+    return result;
+}
+
+// Extracts item `index` into a handle: the sink's file, or a pipe drained into the sink.
+ZIPSTATUS UnzipThroughHandle(HZIP zip, int index, Sink& sink, bool tailOnly)
+{
+    if (!tailOnly)
+        return UnzipItemHandle(zip, index, sink.File());
+    HANDLE read, write;
+    CreatePipe(&read, &write, nullptr, 1 << 20);
+    std::thread drain([read, &sink] {
+        std::vector<char> buffer(1 << 20);
+        DWORD got;
+        while (ReadFile(read, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0)
+            sink.Take(buffer.data(), got);
+    });
+    ZIPSTATUS result = UnzipItemHandle(zip, index, write);
+    CloseHandle(write);
+    drain.join();
+    CloseHandle(read);
     return result;
 }
 
@@ -353,15 +423,18 @@ int Extract(const std::wstring& archive, const std::wstring& folder, const std::
         ZIPSTATUS result;
         if (into != "file")
             MakeParents(path);
+        unsigned long long count = 0;
         if (into == "file" || isFolder) {
             result = UnzipItem(a.zip, i, entry.name);
         } else {
-            HANDLE out = CreateForWriting(path);
-            result = into == "handle" ? UnzipItemHandle(a.zip, i, out)
-                                      : UnzipThroughMemory(a.zip, i, entry.uncompressedSize, out);
-            CloseHandle(out);
+            Sink sink(path, o.tailOnly);
+            result = into == "handle" ? UnzipThroughHandle(a.zip, i, sink, o.tailOnly)
+                                      : UnzipThroughMemory(a.zip, i, entry.uncompressedSize, sink);
+            if (result == ZS_OK && !sink.Finish())
+                result = ZS_WRITE_ERROR;
+            count = sink.Count();
         }
-        std::printf("%d\t%08lx\t%s\n", i, result, Utf8(entry.name).c_str());
+        std::printf("%d\t%08lx\t%llu\t%s\n", i, result, count, Utf8(entry.name).c_str());
         if (result != ZS_OK)
             ++failures;
     }
