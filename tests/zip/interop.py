@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """interop.py -- archives written by loomkit64.dll are read by Info-ZIP unzip, 7-Zip and Python's
 zipfile; archives written by Info-ZIP zip, 7-Zip and Python are listed and extracted by the DLL
-(through zip_tool.exe under Wine). Prints one line per check and exits 1 when any fails."""
+(through zip_tool.exe under Wine); with --large, only the item past 4 GiB (large_item.py). Prints
+one line per check and exits 1 when any fails."""
 import argparse
 import io
 import os
