@@ -3,11 +3,11 @@
 
   make_seeds.py SOURCE_ROOT OUT_DIR
 
-Text INI seeds are the line cases of the text reader's tests, each in a file of its own, and the
-robustness test's sample; string-table seeds are the five shipped tables and the table test's line
-cases; ZIP seeds are archives that Python's zipfile and Info-ZIP zip make from a few items. The
-binary INI seeds are made from the text seeds by the engine's own writer (ini_seeds, a program of
-the native build), not here.
+Text INI seeds are the line cases of the text reader's tests, each in a file of its own, the
+robustness test's sample and lines near the reader's limit; string-table seeds are pieces of the
+five shipped tables and the table test's line cases; ZIP seeds are archives that Python's zipfile
+and Info-ZIP zip make from a few items. The binary INI seeds are made from the text seeds by the
+engine's own writer (ini_seeds, a program of the native build), not here.
 """
 import ast
 import os
@@ -66,10 +66,17 @@ def utf16_table(lines, separator='\r\n'):
 
 
 def string_table_seeds(root, out):
+    # Pieces of the shipped tables, header line first: whole tables (18 KB) would slow the
+    # fuzzer down, and their lines are all alike.
     strings = os.path.join(root, 'language', 'strings')
     for name in sorted(os.listdir(strings)):
-        if name.endswith('.txt'):
-            shutil.copy(os.path.join(strings, name), os.path.join(out, name))
+        if not name.endswith('.txt'):
+            continue
+        with open(os.path.join(strings, name), 'rb') as f:
+            lines = f.read()[2:].decode('utf-16-le').split('\r\n')
+        for piece in range(3):
+            chosen = [lines[0]] + lines[1 + 60 * piece:61 + 60 * piece]
+            write(out, '%s_%d.txt' % (name[:-4], piece), utf16_table(chosen))
     rows = table_rows(os.path.join(root, 'tests', 'language', 'table_test.cpp'))
     write(out, 'cases_crlf.txt', utf16_table(['[english]'] + rows))
     for i, separator in enumerate(['\n', '\r', '\0']):

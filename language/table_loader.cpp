@@ -1,19 +1,14 @@
 // table_loader.cpp -- reading string tables (UTF-16 lines "id=text") from the library's
-// resources or from a file into a dense table indexed by id.
+// resources or from a file into a dense table indexed by id (the text itself: table_parse).
 #include "loomkit/language.h"
 
 #include "language/table_line.h"
+#include "language/table_parse.h"
 
 #include <framework/app.h>
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-bool EndsLine(wchar_t ch) noexcept { return ch == L'\r' || ch == L'\n' || ch == L'\0'; }
-
-} // namespace
 
 int CLanguage::LoadLangFinal(unsigned int resourceId, CStringArray& table)
 {
@@ -34,7 +29,7 @@ int CLanguage::LoadLangFinal(unsigned int resourceId, CStringArray& table)
     CArray<wchar_t, wchar_t> buffer;
     buffer.SetSize(size / 2);
     memcpy(buffer.GetData(), bytes, (size / 2) * sizeof(wchar_t));
-    return ParseTable(buffer, table);
+    return loomkit::detail::ParseTableText(buffer.GetData(), static_cast<int>(buffer.GetSize()), table);
 }
 
 int CLanguage::LoadLangFinal(const wchar_t* path, CStringArray& table)
@@ -52,31 +47,12 @@ int CLanguage::LoadLangFinal(const wchar_t* path, CStringArray& table)
         buffer.SetSize(static_cast<INT_PTR>(fread(buffer.GetData(), sizeof(wchar_t), buffer.GetSize(), file)));
     }
     fclose(file);
-    return buffer.IsEmpty() ? 0 : ParseTable(buffer, table);
-}
-
-int CLanguage::ParseTable(CArray<wchar_t, wchar_t>& buffer, CStringArray& table)
-{
-    CString line;
-    for (int position = 0; position < buffer.GetSize(); ++position) {
-        int id = 0;
-        if (ReadString(buffer, position, line) && ParseString(line, id))
-            table.SetAtGrow(id, line);
-    }
-    return table.GetSize() > 0;
+    return buffer.IsEmpty() ? 0 : loomkit::detail::ParseTableText(buffer.GetData(), static_cast<int>(buffer.GetSize()), table);
 }
 
 int CLanguage::ReadString(CArray<wchar_t, wchar_t>& buffer, int& position, CString& line)
 {
-    const wchar_t* chars = buffer.GetData();
-    int size = static_cast<int>(buffer.GetSize());
-    while (position < size && EndsLine(chars[position]))
-        ++position;
-    int start = position;
-    while (position < size && !EndsLine(chars[position]))
-        ++position;
-    line = CString(chars + start, position - start);
-    return line.IsEmpty() ? 0 : 1;
+    return loomkit::detail::ReadTableLine(buffer.GetData(), static_cast<int>(buffer.GetSize()), position, line);
 }
 
 int CLanguage::ParseString(CString& line, int& id)

@@ -22,10 +22,12 @@ build_targets() {
   cmake --build "$build" -j"$(nproc)"
 }
 
-# Inputs longer than the seeds matter: text lines reach 16383 bytes, archives hold many items.
+# The longest input: text INI lines reach 16383 bytes, archives hold many items; string tables
+# are many short lines, and long ones cost time for nothing.
 max_len() {
   case "$1" in
-    ini_text|string_table) echo 20000 ;;
+    ini_text) echo 20000 ;;
+    string_table) echo 4096 ;;
     *) echo 65536 ;;
   esac
 }

@@ -44,7 +44,4 @@ protected:
     CString m_strFileName;
     CStringArray m_CurrentTable;    // indexed by string id
     CStringArray m_EnglishTable;    // indexed by string id; decides which ids exist
-
-private:
-    int ParseTable(CArray<wchar_t, wchar_t>& buffer, CStringArray& table);
 };
