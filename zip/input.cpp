@@ -39,6 +39,9 @@ ZipInput::~ZipInput()
 
 uint32_t ZipInput::Read(void* buffer, uint32_t n)
 {
+    // Nothing to copy: an empty field's buffer may be null, which memcpy must never be given.
+    if (n == 0)
+        return 0;
     if (m_data != nullptr || m_file == INVALID_HANDLE_VALUE) {
         if (m_position >= m_length)
             return 0;

@@ -129,7 +129,9 @@ StreamRead ItemStream::Read(uint8_t* buffer, uint32_t n)
             streamEnd = code == CodecResult::StreamEnd;
         } else if (m_method == f::kMethodStored) {
             produced = std::min(want, m_buffered);
-            std::memcpy(buffer + result.delivered, m_fetched + m_bufferedStart, produced);
+            // Nothing buffered may mean nothing fetched at all, and no buffer to copy from.
+            if (produced > 0)
+                std::memcpy(buffer + result.delivered, m_fetched + m_bufferedStart, produced);
             m_bufferedStart += produced;
             m_buffered -= produced;
         }
