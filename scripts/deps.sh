@@ -10,7 +10,7 @@ packages=(
   wine64 libwine fonts-wine xvfb xauth
   libxrandr2 libxi6 libxcursor1 libxrender1 libxinerama1 libxfixes3 libxcomposite1 libxxf86vm1
   zip unzip 7zip python3
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev zlib1g-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 // item_stream.h -- ItemStream: deciphers and inflates (or copies) the data of one archive item.
 #pragma once
 
+#include "loomkit/zip.h"
 #include "zip/cipher.h"
 #include "zip/codec.h"
 #include "zip/directory.h"
@@ -24,6 +25,9 @@ struct StreamRead {
     bool end = false;       // the item's last byte has been delivered
     StreamError error = StreamError::None;
 };
+
+// What an extraction answers for a read that failed (extract.cpp).
+ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted);
 
 class ItemStream {
 public:

@@ -78,3 +78,44 @@ DWORD CharLowerBuffW(wchar_t* text, DWORD length)
         text[i] = static_cast<wchar_t>(std::towlower(text[i]));
     return length;
 }
+
+// UTF-8 from UTF-16 units (each wchar_t holds one unit here, as in the DLL); an unpaired
+// surrogate becomes U+FFFD, as Windows converts it.
+int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* text, int units, char* out, int capacity,
+                        const char* defaultChar, BOOL* usedDefault)
+{
+    if (codePage != CP_UTF8 || text == nullptr)
+        return 0;
+    int count = units;
+    if (units < 0) {
+        count = 0;
+        while (text[count] != L'\0')
+            ++count;
+        ++count;
+    }
+    char bytes[4];
+    int total = 0;
+    for (int i = 0; i < count; ++i) {
+        uint32_t code = static_cast<uint32_t>(text[i]) & 0xFFFF;
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < count && (text[i + 1] & 0xFC00) == 0xDC00)
+            code = 0x10000 + ((code - 0xD800) << 10) + ((static_cast<uint32_t>(text[++i]) & 0xFFFF) - 0xDC00);
+        else if (code >= 0xD800 && code <= 0xDFFF)
+            code = 0xFFFD;
+        int n = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (n == 1) {
+            bytes[0] = static_cast<char>(code);
+        } else {
+            for (int k = n - 1; k > 0; --k, code >>= 6)
+                bytes[k] = static_cast<char>(0x80 | (code & 0x3F));
+            bytes[0] = static_cast<char>((n == 2 ? 0xC0 : n == 3 ? 0xE0 : 0xF0) | code);
+        }
+        if (capacity != 0) {
+            if (total + n > capacity)
+                return 0;
+            for (int k = 0; k < n; ++k)
+                out[total + k] = bytes[k];
+        }
+        total += n;
+    }
+    return total;
+}

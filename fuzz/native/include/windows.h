@@ -1,6 +1,7 @@
-// windows.h (native build) -- the few Win32 types and calls that the framework's string code and
-// the format code use, for the native fuzz build. Only what that code needs is here; win32.cpp
-// makes the calls behave as they do for the DLL.
+// windows.h (native build) -- the Win32 types and calls that the framework's string code and
+// the format code use, for the native fuzz build. Only what that code needs is here: win32.cpp
+// makes the string calls behave as they do for the DLL, win32_files.cpp the file, handle, time
+// and memory calls of the ZIP code over the C library (a HANDLE there is a file descriptor).
 #pragma once
 
 #include <cstddef>
@@ -10,9 +11,59 @@ typedef int BOOL;
 typedef unsigned int UINT;
 typedef unsigned long DWORD;
 typedef long LONG;
+typedef unsigned long ULONG;
 typedef std::intptr_t INT_PTR;
 typedef std::uintptr_t UINT_PTR;
 typedef wchar_t WCHAR;
+typedef unsigned short WORD;
+typedef long long LONGLONG;
+typedef void* HANDLE;
+typedef void* LPVOID;
+
+union LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+};
+
+struct FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+};
+
+struct SYSTEMTIME {
+    WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+
+struct BY_HANDLE_FILE_INFORMATION {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime, ftLastAccessTime, ftLastWriteTime;
+    DWORD dwVolumeSerialNumber, nFileSizeHigh, nFileSizeLow, nNumberOfLinks, nFileIndexHigh, nFileIndexLow;
+};
+
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1)))
+#define MAX_PATH 260
+#define CP_UTF8 65001
+#define ERROR_SUCCESS 0
+
+#define FILE_ATTRIBUTE_READONLY 0x01
+#define FILE_ATTRIBUTE_HIDDEN 0x02
+#define FILE_ATTRIBUTE_SYSTEM 0x04
+#define FILE_ATTRIBUTE_DIRECTORY 0x10
+#define FILE_ATTRIBUTE_ARCHIVE 0x20
+#define FILE_ATTRIBUTE_NORMAL 0x80
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define FILE_SHARE_READ 1
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
+#define PAGE_READWRITE 0x04
+#define FILE_MAP_ALL_ACCESS 0xF001F
 
 #ifndef TRUE
 #define TRUE 1
@@ -32,3 +83,23 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int bytes,
 int CompareStringOrdinal(const wchar_t* a, int aLength, const wchar_t* b, int bLength, BOOL ignoreCase);
 DWORD CharUpperBuffW(wchar_t* text, DWORD length);
 DWORD CharLowerBuffW(wchar_t* text, DWORD length);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* text, int units, char* out, int capacity,
+                        const char* defaultChar, BOOL* usedDefault);
+
+HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD attributes,
+                   HANDLE templateFile);
+BOOL ReadFile(HANDLE file, void* buffer, DWORD bytes, DWORD* read, void* overlapped);
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, void* overlapped);
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* position, DWORD method);
+BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
+BOOL CloseHandle(HANDLE handle);
+DWORD GetCurrentDirectoryW(DWORD capacity, wchar_t* buffer);
+HANDLE CreateFileMappingW(HANDLE file, void* security, DWORD protection, DWORD sizeHigh, DWORD sizeLow, const wchar_t* name);
+LPVOID MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offsetLow, size_t bytes);
+BOOL UnmapViewOfFile(const void* view);
+
+BOOL SystemTimeToFileTime(const SYSTEMTIME* fields, FILETIME* time);
+BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* fields);
+BOOL LocalFileTimeToFileTime(const FILETIME* local, FILETIME* utc);
+BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local);
+void GetSystemTimeAsFileTime(FILETIME* time);

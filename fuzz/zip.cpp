@@ -1,0 +1,200 @@
+// zip.cpp -- fuzz target: the ZIP reader and writer on memory archives.
+//   The input as an archive: opened from memory with no password, the seeds' password and a
+//   wrong one; every item described, found again by its name and extracted into memory in
+//   pieces, within a bound on the bytes an item may unpack to.
+//   The input as a list of items: an archive the writer makes of them in memory, with or without
+//   a password, must open and give back the same names, folders and bytes, item by item.
+#include "support/memory_stream.h"
+
+#include "zip/input.h"
+#include "zip/reader.h"
+#include "zip/writer.h"
+
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace loomkit::zip;
+
+namespace {
+
+constexpr char kPassword[] = "secret";      // the encrypted seeds' password
+constexpr char kWrongPassword[] = "wrong";
+constexpr uint64_t kMaxItemBytes = 4u << 20;   // a declared size may be any: unpacking stops here
+constexpr unsigned int kPiece = 7919;          // odd-sized pieces cross every buffer boundary
+
+bool Terminated(const wchar_t* name, size_t units)
+{
+    for (size_t i = 0; i < units; ++i)
+        if (name[i] == L'\0')
+            return true;
+    return false;
+}
+
+// Unpacks item `index` into memory piece by piece; the bytes, or false when it does not unpack.
+bool Unpack(ZipReader& reader, int index, uint64_t declared, std::string* bytes)
+{
+    std::vector<uint8_t> piece(kPiece);
+    bytes->clear();
+    for (;;) {
+        ZIPSTATUS result = reader.UnzipToMemory(index, piece.data(), kPiece);
+        if (result == ZS_MORE_DATA) {
+            bytes->append(reinterpret_cast<const char*>(piece.data()), kPiece);
+            if (bytes->size() > kMaxItemBytes)
+                return false;
+            continue;
+        }
+        if (result != ZS_OK)
+            return false;
+        // The last piece: what remains of the declared size.
+        uint64_t rest = declared - bytes->size();
+        FUZZ_CHECK(declared >= bytes->size() && rest <= kPiece, "an item delivered past its declared size");
+        bytes->append(reinterpret_cast<const char*>(piece.data()), static_cast<size_t>(rest));
+        return true;
+    }
+}
+
+void ReadArchive(const uint8_t* data, size_t size, const char* password)
+{
+    ZIPSTATUS result = ZS_OK;
+    std::unique_ptr<ZipReader> reader =
+        ZipReader::Open(std::make_unique<ZipInput>(data, static_cast<uint64_t>(size)), password, &result);
+    FUZZ_CHECK((reader != nullptr) == (result == ZS_OK), "open answered %lx", result);
+    if (reader == nullptr)
+        return;
+    ZIPENTRY64 entry;
+    FUZZ_CHECK(reader->Describe(-1, &entry) == ZS_OK, "no item count");
+    int count = entry.index;
+    FUZZ_CHECK(count >= 0, "a negative item count");
+    FUZZ_CHECK(reader->Describe(count, &entry) == ZS_BAD_ARGS, "an item past the count");
+    uint64_t unpacked = 0;
+    for (int i = 0; i < count && i < 256; ++i) {
+        if (reader->Describe(i, &entry) != ZS_OK)
+            continue;
+        FUZZ_CHECK(entry.index == i, "item %d described as %d", i, entry.index);
+        FUZZ_CHECK(Terminated(entry.name, 260), "an unterminated name");
+        FUZZ_CHECK((entry.attributes & ~0x37u) == 0, "attributes %lx", static_cast<unsigned long>(entry.attributes));
+        int found = -2;
+        ZIPENTRY64 again;
+        if (entry.name[0] != L'\0' && reader->Find(entry.name, false, &found, &again) == ZS_OK)
+            FUZZ_CHECK(found >= 0 && found < count && again.index == found, "found at %d", found);
+        std::string bytes;
+        if (entry.uncompressedSize <= kMaxItemBytes && unpacked < 4 * kMaxItemBytes &&
+            Unpack(*reader, i, entry.uncompressedSize, &bytes))
+            unpacked += bytes.size();
+    }
+}
+
+// Items read from the input: a flags byte (bit 0 a folder), a name length and name bytes, each
+// byte one character of an alphabet of safe names (ASCII and a few others), a 16-bit length and
+// the data.
+struct Item {
+    std::wstring name;
+    bool folder;
+    std::string data;
+};
+
+std::vector<Item> ItemsOf(const uint8_t* data, size_t size)
+{
+    static const wchar_t kAlphabet[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-. ~\u00e9\u00fc\u00df\u65e5/";
+    constexpr size_t kLetters = sizeof kAlphabet / sizeof kAlphabet[0] - 1;
+    std::vector<Item> items;
+    size_t at = 0;
+    while (at + 4 <= size && items.size() < 16) {
+        Item item;
+        item.folder = (data[at] & 1) != 0;
+        size_t nameBytes = 1 + data[at + 1] % 64;
+        at += 2;
+        for (size_t i = 0; i < nameBytes && at < size; ++i, ++at) {
+            wchar_t c = kAlphabet[data[at] % kLetters];
+            // No name starts with a separator or holds an empty step; a folder's ends in one.
+            if (c == L'/' && (item.name.empty() || item.name.back() == L'/'))
+                c = L'x';
+            item.name += c;
+        }
+        if (item.name.back() == L'/' && !item.folder)
+            item.name.back() = L'y';
+        if (item.folder && item.name.back() != L'/')
+            item.name += L'/';
+        if (item.name.find(L"..") != std::wstring::npos)
+            continue;
+        if (!item.folder && at + 2 <= size) {
+            size_t length = (data[at] | (data[at + 1] << 8)) % 4096;
+            at += 2;
+            length = std::min(length, size - at);
+            item.data.assign(reinterpret_cast<const char*>(data + at), length);
+            at += length;
+        }
+        if (!item.folder && item.data.empty())
+            item.data = "x";
+        items.push_back(item);
+    }
+    return items;
+}
+
+void WriteAndReadBack(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return;
+    const char* password = (data[0] & 1) ? kPassword : nullptr;
+    std::vector<Item> items = ItemsOf(data + 1, size - 1);
+    if (items.empty())
+        return;
+    std::vector<uint8_t> memory(256 << 10);     // 16 items of at most 4 KiB and their records fit
+    ZIPSTATUS result = ZS_OK;
+    std::unique_ptr<ZipWriter> writer =
+        ZipWriter::CreateForMemory(memory.data(), static_cast<uint32_t>(memory.size()), password, &result);
+    FUZZ_CHECK(writer != nullptr, "no memory writer: %lx", result);
+    for (const Item& item : items) {
+        SourceSpec origin{item.folder ? SourceSpec::Kind::Folder : SourceSpec::Kind::Memory};
+        origin.memory = item.data.data();
+        origin.length = item.data.size();
+        result = writer->Add(item.name.c_str(), origin);
+        FUZZ_CHECK(result == ZS_OK, "adding <%ls> answered %lx", item.name.c_str(), result);
+    }
+    void* archive = nullptr;
+    unsigned long length = 0;
+    FUZZ_CHECK(writer->GetMemory(&archive, &length) == ZS_OK, "the archive did not finish");
+
+    std::unique_ptr<ZipReader> reader = ZipReader::Open(
+        std::make_unique<ZipInput>(static_cast<const uint8_t*>(archive), static_cast<uint64_t>(length)), password, &result);
+    FUZZ_CHECK(reader != nullptr, "the writer's archive does not open: %lx", result);
+    ZIPENTRY64 entry;
+    reader->Describe(-1, &entry);
+    FUZZ_CHECK(entry.index == static_cast<int>(items.size()), "%d items of %zu", entry.index, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        FUZZ_CHECK(reader->Describe(static_cast<int>(i), &entry) == ZS_OK, "item %zu not described", i);
+        std::wstring name = entry.name;
+        std::wstring expected = item.name;
+        if (item.folder)
+            expected.pop_back();      // a folder is described without its separator
+        for (wchar_t& c : expected)
+            if (c == L'/')
+                c = L'\\';
+        FUZZ_CHECK(name == expected || name == item.name, "item %zu named <%ls>, written <%ls>", i, name.c_str(),
+                   item.name.c_str());
+        FUZZ_CHECK(((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == item.folder, "item %zu: folder %d", i,
+                   static_cast<int>(item.folder));
+        if (item.folder)
+            continue;
+        FUZZ_CHECK(entry.uncompressedSize == item.data.size(), "item %zu: size %llu of %zu", i, entry.uncompressedSize,
+                   item.data.size());
+        std::string bytes;
+        FUZZ_CHECK(Unpack(*reader, static_cast<int>(i), entry.uncompressedSize, &bytes), "item %zu does not unpack", i);
+        FUZZ_CHECK(bytes == item.data, "item %zu came back changed", i);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    for (const char* password : {static_cast<const char*>(nullptr), kPassword, kWrongPassword})
+        ReadArchive(data, size, password);
+    WriteAndReadBack(data, size);
+    return 0;
+}

@@ -1,0 +1,112 @@
+// extract_files.cpp -- delivering whole items into new files under the base directory (making
+// the directories on the way) and into a caller's file handle: the Win32 side of extraction.
+#include "zip/reader.h"
+
+#include "zip/item_stream.h"
+#include "zip/target_path.h"
+
+#include <new>
+
+namespace loomkit::zip {
+
+namespace {
+
+// Bytes per WriteFile of a file or handle extraction: each write costs a system call, and zlib
+// keeps a copy of the last 32 KiB after every inflate call, so blocks are large; the buffer
+// stays with the reader, and the item is still never held whole.
+constexpr uint32_t kWriteBlock = 256 * 1024;
+
+} // namespace
+
+ZIPSTATUS ZipReader::PrepareWholeItem(int index, ZIPENTRY64* entry)
+{
+    CloseMemoryItem();
+    if (index < 0 || index >= m_directory.ItemCount())
+        return ZS_BAD_ARGS;
+    return Describe(index, entry);
+}
+
+ZIPSTATUS ZipReader::CopyOpenItemTo(HANDLE output)
+{
+    ItemStream& item = *m_directory.OpenItem();
+    if (m_extractBuffer == nullptr) {
+        m_extractBuffer.reset(new (std::nothrow) uint8_t[kWriteBlock]);
+        if (m_extractBuffer == nullptr)
+            return ZS_ALLOC_FAILED;
+    }
+    for (;;) {
+        StreamRead read = item.Read(m_extractBuffer.get(), kWriteBlock);
+        if (read.error != StreamError::None)
+            return ReadErrorResult(read.error, item.Encrypted());
+        if (read.delivered > 0) {
+            DWORD written = 0;
+            if (!WriteFile(output, m_extractBuffer.get(), read.delivered, &written, nullptr) || written != read.delivered)
+                return ZS_WRITE_ERROR;
+        }
+        if (read.end) {
+            SetFileTime(output, &m_cachedEntry.creationTime, &m_cachedEntry.accessTime, &m_cachedEntry.writeTime);
+            return ZS_OK;
+        }
+        if (read.delivered == 0)
+            return ZS_CODEC_ERROR;
+    }
+}
+
+ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
+{
+    ZIPENTRY64 entry;
+    ZIPSTATUS result = PrepareWholeItem(index, &entry);
+    if (result != ZS_OK)
+        return result;
+    if (target == nullptr || *target == 0)
+        return ZS_BAD_ARGS;
+    bool folder = (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    TargetPath resolved;
+    result = ResolveTarget(m_baseDir.empty() ? nullptr : &m_baseDir, target, folder, &resolved);
+    if (result != ZS_OK)
+        return result;
+    if (folder) {
+        MakeFolders(resolved, true);
+        return ZS_OK;
+    }
+    DWORD attributes = entry.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                           FILE_ATTRIBUTE_ARCHIVE);
+    auto create = [&] {
+        return CreateFileW(resolved.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    // The folders on the way mostly exist already: they are made (and checked) only when the
+    // file cannot be created without them.
+    HANDLE output = create();
+    if (output == INVALID_HANDLE_VALUE) {
+        MakeFolders(resolved, false);
+        output = create();
+    }
+    if (output == INVALID_HANDLE_VALUE)
+        return ZS_OPEN_FAILED;
+    result = OpenCurrentItem();
+    if (result == ZS_OK)
+        result = CopyOpenItemTo(output);
+    CloseHandle(output);
+    m_directory.OpenItem().reset();
+    return result;
+}
+
+ZIPSTATUS ZipReader::UnzipToHandle(int index, HANDLE output)
+{
+    ZIPENTRY64 entry;
+    ZIPSTATUS result = PrepareWholeItem(index, &entry);
+    if (result != ZS_OK)
+        return result;
+    if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return ZS_OK;
+    if (output == nullptr || output == INVALID_HANDLE_VALUE)
+        return ZS_BAD_ARGS;
+    result = OpenCurrentItem();
+    if (result == ZS_OK)
+        result = CopyOpenItemTo(output);
+    m_directory.OpenItem().reset();
+    return result;
+}
+
+} // namespace loomkit::zip
