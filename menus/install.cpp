@@ -9,7 +9,9 @@
 #include "loomkit/xpui.h"
 
 #include <framework/app.h>
+#include <framework/controlbar.h>
 #include <framework/dc.h>
+#include <framework/frame.h>
 
 #include <algorithm>
 
@@ -62,6 +64,51 @@ void WriteItem(HMENU menu, int position, UINT mask, UINT type, ULONG_PTR data)
     ::SetMenuItemInfoW(menu, position, TRUE, &info);
 }
 
+// Whether the menu is the system menu of the active child of an MDI frame: the one the system
+// shows in the frame's menu bar while the child is maximised.
+bool IsActiveMDIChildSystemMenu(CWnd* wnd, HMENU menu)
+{
+    HWND client = ::FindWindowExW(wnd->GetSafeHwnd(), nullptr, L"MDIClient", nullptr);
+    if (!client)
+        return false;
+    HWND child = reinterpret_cast<HWND>(::SendMessageW(client, WM_MDIGETACTIVE, 0, 0));
+    return child && ::GetSystemMenu(child, FALSE) == menu;
+}
+
+// The control bars whose toolbars supply a menu's images: the window's own when it is a frame
+// with bars, else those of its frame (past an MDI child frame, the main frame); null without one.
+const CPtrList* ImageBars(CWnd* wnd)
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(wnd);
+    if (frame && !frame->m_listControlBars.IsEmpty())
+        return &frame->m_listControlBars;
+    frame = wnd->GetParentFrame();
+    if (frame && (frame->GetExStyle() & WS_EX_MDICHILD))
+        frame = frame->GetParentFrame();
+    return frame ? &frame->m_listControlBars : nullptr;
+}
+
+// The image of the first toolbar button among the bars with the command identifier.
+bool FindToolbarImage(const CPtrList& bars, UINT id, CImgDesc& image)
+{
+    for (POSITION position = bars.GetHeadPosition(); position;) {
+        HWND bar = static_cast<const CControlBar*>(bars.GetNext(position))->GetSafeHwnd();
+        wchar_t className[32] = L"";
+        if (!::GetClassNameW(bar, className, 32) || lstrcmpiW(className, TOOLBARCLASSNAMEW) != 0)
+            continue;
+        TBBUTTONINFOW button = {};
+        static_assert(sizeof button == 48, "the 64-bit structure the toolbar expects");
+        button.cbSize = sizeof button;
+        button.dwMask = TBIF_IMAGE | TBIF_COMMAND;
+        if (::SendMessageW(bar, TB_GETBUTTONINFOW, id, reinterpret_cast<LPARAM>(&button)) == -1 ||
+            static_cast<UINT>(button.idCommand) != id || button.iImage == -1)
+            continue;
+        image = CImgDesc(reinterpret_cast<HIMAGELIST>(::SendMessageW(bar, TB_GETIMAGELIST, 0, 0)), button.iImage);
+        return true;
+    }
+    return false;
+}
+
 // Walking a map allows removing the entry just returned.
 template <class VALUE> void PruneDestroyedMenus(CMap<HMENU, HMENU, VALUE, const VALUE&>& map)
 {
@@ -105,6 +152,16 @@ void CMenuXP::SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook, bool menuBar)
     PruneSubMenus();
     const int count = ::GetMenuItemCount(menu);
 
+    const CPtrList* bars = nullptr;
+    if (wnd && !menuBar) {
+        if (IsActiveMDIChildSystemMenu(wnd, menu)) {
+            // The system draws that menu; no seam for it either.
+            ms_rcMRUMenuBarItem.SetRectEmpty();
+            return;
+        }
+        bars = ImageBars(wnd);
+    }
+
     // The application's main window, or the screen while there is none.
     CClientDC dc(AfxGetMainWnd());
     CFontDC font(dc, DEFAULT_GUI_FONT);
@@ -129,10 +186,17 @@ void CMenuXP::SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook, bool menuBar)
                 WriteItem(menu, i, MIIM_FTYPE, facts.type | MFT_OWNERDRAW, 0);
             }
             if (!(facts.type & MFT_SEPARATOR)) {
-                if (facts.subMenu)
+                CImgDesc image;
+                const bool hasImage = bars && FindToolbarImage(*bars, facts.id, image);
+                if (facts.subMenu) {
                     ms_sSubMenuCaptions.SetAt(facts.subMenu, facts.text);
-                else
+                    if (hasImage)
+                        ms_SubMenuImages.SetAt(facts.subMenu, image);
+                } else {
                     ms_sCaptions.SetAt(static_cast<int>(facts.id), facts.text);
+                    if (hasImage)
+                        ms_Images.SetAt(static_cast<int>(facts.id), image);
+                }
             }
         }
         if (!menuBar) {

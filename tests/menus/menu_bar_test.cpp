@@ -1,7 +1,12 @@
 // menu_bar_test.cpp -- a window's menu bar in the XP look, opened from the keyboard (F10 or Alt,
 // then Down, typed with SendInput): the opened item, the seam joining it to its popup, and a
-// submenu opening elsewhere with its full frame.
+// submenu opening elsewhere with its full frame; on a plain popup window and on a framework
+// frame with a caption and sizing borders.
 #include "menu_owner.h"
+
+#include <framework/framework.h>
+
+#include <memory>
 
 namespace {
 
@@ -24,23 +29,81 @@ MenuBar MakeMenuBar()
     return menus;
 }
 
-class MenuBarTest : public ::testing::TestWithParam<WORD> {
+// A marked framework frame with the menu bar, at the owner's place: its menu messages go to
+// CMenuXP and its menu loops run a test's steps.
+class BarFrame : public CFrameWnd {
+public:
+    static BarFrame* Open(HMENU bar)
+    {
+        auto* frame = new BarFrame;
+        if (!frame->Create(nullptr, L"menu bar frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           CRect(MenuOwner::kLeft, MenuOwner::kTop, MenuOwner::kLeft + MenuOwner::kWidth,
+                                 MenuOwner::kTop + MenuOwner::kHeight)))
+            return nullptr; // deleted itself
+        ::SetMenu(*frame, bar);
+        CMenuXP::SetXPLookNFeel(frame, true);
+        frame->UpdateWindow();
+        return frame;
+    }
+
+    MenuLoop m_loop{m_hWnd};
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return m_loop.Handle(message, wParam) ? 0 : CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    void OnMeasureItem(int, MEASUREITEMSTRUCT* measure) override { CMenuXP::OnMeasureItem(measure); }
+    void OnDrawItem(int, DRAWITEMSTRUCT* draw) override { CMenuXP::OnDrawItem(draw, m_hWnd); }
+    LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override
+    {
+        return CMenuXP::OnMenuChar(menu->GetSafeHmenu(), ch, flags);
+    }
+};
+
+struct BarCase {
+    const char* name;
+    WORD key;   // VK_F10 or VK_MENU
+    bool frame; // a framework frame, else a plain popup window
+};
+
+class MenuBarTest : public ::testing::TestWithParam<BarCase> {
 protected:
     void SetUp() override
     {
         CMenuXP::InitializeHook();
         CRect none;
         CMenuXP::SetMRUMenuBarItem(none);
-        CMenuXP::UpdateMenuBar(m_owner.Wnd());
+        if (GetParam().frame) {
+            m_frame = BarFrame::Open(m_menus.bar);
+            ASSERT_TRUE(m_frame);
+            m_hwnd = m_frame->GetSafeHwnd();
+        } else {
+            m_owner = std::make_unique<MenuOwner>(m_menus.bar);
+            m_hwnd = m_owner->Hwnd();
+        }
+        CWnd* wnd = CWnd::FromHandle(m_hwnd);
+        CMenuXP::UpdateMenuBar(wnd);
         for (HMENU popup : {m_menus.file, m_menus.recent, m_menus.edit})
-            CMenuXP::SetXPLookNFeel(m_owner.Wnd(), popup, true, false);
-        DrawMenuBar(m_owner.Hwnd());
+            CMenuXP::SetXPLookNFeel(wnd, popup, true, false);
+        DrawMenuBar(m_hwnd);
         gui_test::PumpMessages();
     }
-    void TearDown() override { CMenuXP::UninitializeHook(); }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->DestroyWindow(); // deletes itself
+        m_owner.reset();
+        gui_test::PumpMessages();
+        CMenuXP::UninitializeHook();
+    }
+
+    MenuLoop& Loop() { return m_frame ? m_frame->m_loop : m_owner->Loop(); }
 
     MenuBar m_menus = MakeMenuBar();
-    MenuOwner m_owner{m_menus.bar};
+    std::unique_ptr<MenuOwner> m_owner;
+    BarFrame* m_frame = nullptr;
+    HWND m_hwnd = nullptr;
 };
 
 TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
@@ -49,22 +112,22 @@ TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
     CRect item, opened, popupRect, submenuRect, window;
     snapshot::Image popup, submenu, owner;
     HWND popupWindow = nullptr;
-    m_owner.TrackMenuBar({GetParam(), VK_DOWN}, {[] {}, // the popup opens once the keys are handled
-                                                 [&] {
-                                                     popupWindow = PopupWindowOf(m_menus.file);
-                                                     GetWindowRect(popupWindow, &popupRect);
-                                                     popup = snapshot::Image::OfWindow(popupWindow);
-                                                     owner = snapshot::Image::OfWindow(m_owner.Hwnd());
-                                                     opened = MenuXPState::ms_rcMRUMenuBarItem;
-                                                     PostMessageW(popupWindow, WM_KEYDOWN, VK_RIGHT,
-                                                                  0); // the first item: Recent
-                                                 },
-                                                 [&] {
-                                                     HWND submenuWindow = PopupWindowOf(m_menus.recent);
-                                                     GetWindowRect(submenuWindow, &submenuRect);
-                                                     submenu = snapshot::Image::OfWindow(submenuWindow);
-                                                 }});
-    ASSERT_TRUE(m_owner.StepsRan());
+    Loop().TrackMenuBar({GetParam().key, VK_DOWN}, {[] {}, // the popup opens once the keys are handled
+                                                    [&] {
+                                                        popupWindow = PopupWindowOf(m_menus.file);
+                                                        GetWindowRect(popupWindow, &popupRect);
+                                                        popup = snapshot::Image::OfWindow(popupWindow);
+                                                        owner = snapshot::Image::OfWindow(m_hwnd);
+                                                        opened = MenuXPState::ms_rcMRUMenuBarItem;
+                                                        PostMessageW(popupWindow, WM_KEYDOWN, VK_RIGHT,
+                                                                     0); // the first item: Recent
+                                                    },
+                                                    [&] {
+                                                        HWND submenuWindow = PopupWindowOf(m_menus.recent);
+                                                        GetWindowRect(submenuWindow, &submenuRect);
+                                                        submenu = snapshot::Image::OfWindow(submenuWindow);
+                                                    }});
+    ASSERT_TRUE(Loop().StepsRan());
     ASSERT_TRUE(popupWindow) << "F10 or Alt, then Down, opens the first popup";
     ASSERT_TRUE(submenu.Valid()) << "Right opens the submenu";
     gui_test::SaveSnapshot(popup, "popup");
@@ -72,12 +135,18 @@ TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
     gui_test::SaveSnapshot(submenu, "submenu");
 
     // The opened item, recorded in screen coordinates at the bar's height, less its shadow strip.
-    ASSERT_TRUE(GetMenuItemRect(m_owner.Hwnd(), m_menus.bar, 0, &item));
-    GetWindowRect(m_owner.Hwnd(), &window);
+    // Its drawing rectangle is in window coordinates and is converted as client coordinates:
+    // a frame's left border moves it right.
+    ASSERT_TRUE(GetMenuItemRect(m_hwnd, m_menus.bar, 0, &item));
+    GetWindowRect(m_hwnd, &window);
+    POINT clientOrigin = {0, 0};
+    ClientToScreen(m_hwnd, &clientOrigin);
+    const int border = clientOrigin.x - window.left;
+    EXPECT_EQ(GetParam().frame, border > 0);
     EXPECT_EQ(item.top, opened.top);
     EXPECT_EQ(item.bottom, opened.bottom);
-    EXPECT_EQ(item.left, opened.left);
-    EXPECT_EQ(item.right - 4, opened.right);
+    EXPECT_EQ(item.left + border, opened.left);
+    EXPECT_EQ(item.right - 4 + border, opened.right);
     const int itemX = item.left - window.left, itemY = item.top - window.top;
     gui_test::ExpectPixels(owner, {{"opened item's frame", itemX, itemY, kDkShadow},
                                    {"opened item's band", itemX + 2, itemY + 2, kBand},
@@ -103,9 +172,9 @@ TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
                                      {"inner ring", w / 2, 1, kBackground}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MenuBarTest, ::testing::Values(VK_F10, VK_MENU),
-                         [](const ::testing::TestParamInfo<WORD>& info) {
-                             return std::string(info.param == VK_F10 ? "F10" : "Alt");
-                         });
+INSTANTIATE_TEST_SUITE_P(Owners, MenuBarTest,
+                         ::testing::Values(BarCase{"F10", VK_F10, false}, BarCase{"Alt", VK_MENU, false},
+                                           BarCase{"FrameF10", VK_F10, true}, BarCase{"FrameAlt", VK_MENU, true}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -90,20 +90,20 @@ MenuOwner::~MenuOwner()
     gui_test::PumpMessages();
 }
 
-int MenuOwner::TrackPopup(HMENU menu, POINT at, std::vector<Step> steps)
+int MenuLoop::TrackPopup(HMENU menu, POINT at, std::vector<Step> steps)
 {
     Arm(std::move(steps));
-    SetForegroundWindow(m_hwnd);
-    const int result = TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, m_hwnd, nullptr);
-    KillTimer(m_hwnd, kFallbackTimer);
+    SetForegroundWindow(m_owner);
+    const int result = TrackPopupMenu(menu, TPM_RETURNCMD, at.x, at.y, 0, m_owner, nullptr);
+    KillTimer(m_owner, kFallbackTimer);
     gui_test::PumpMessages();
     return result;
 }
 
-void MenuOwner::TrackMenuBar(std::initializer_list<WORD> keys, std::vector<Step> steps)
+void MenuLoop::TrackMenuBar(std::initializer_list<WORD> keys, std::vector<Step> steps)
 {
     Arm(std::move(steps));
-    SetForegroundWindow(m_hwnd);
+    SetForegroundWindow(m_owner);
     Type(keys);
     // The menu loop runs inside this pump, from the keys' WM_SYSCOMMAND.
     const DWORD start = GetTickCount();
@@ -113,28 +113,58 @@ void MenuOwner::TrackMenuBar(std::initializer_list<WORD> keys, std::vector<Step>
             break;
         Sleep(5);
     }
-    KillTimer(m_hwnd, kFallbackTimer);
+    KillTimer(m_owner, kFallbackTimer);
     gui_test::PumpMessages();
 }
 
-void MenuOwner::Arm(std::vector<Step> steps)
+void MenuLoop::Arm(std::vector<Step> steps)
 {
     m_steps = std::move(steps);
     m_nextStep = 0;
     m_stepsRan = false;
-    SetTimer(m_hwnd, kFallbackTimer, kFallbackMs, nullptr); // a test never hangs in a menu
+    SetTimer(m_owner, kFallbackTimer, kFallbackMs, nullptr); // a test never hangs in a menu
 }
 
-void MenuOwner::NextStep()
+void MenuLoop::NextStep()
 {
     if (m_nextStep < m_steps.size()) {
         m_steps[m_nextStep++]();
-        SetTimer(m_hwnd, kStepTimer, kStepMs, nullptr);
+        SetTimer(m_owner, kStepTimer, kStepMs, nullptr);
         return;
     }
-    KillTimer(m_hwnd, kStepTimer);
+    KillTimer(m_owner, kStepTimer);
     m_stepsRan = true;
     EndMenu();
+}
+
+bool MenuLoop::Handle(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_ENTERMENULOOP:
+        m_inMenu = true;
+        return false;
+    case WM_EXITMENULOOP:
+        m_inMenu = false;
+        return false;
+    case WM_ENTERIDLE:
+        if (wParam == MSGF_MENU && m_nextStep == 0 && !m_stepsRan)
+            NextStep();
+        return true;
+    case WM_TIMER:
+        if (wParam == kStepTimer) {
+            NextStep();
+        } else if (wParam == kFallbackTimer) {
+            KillTimer(m_owner, kFallbackTimer);
+            KillTimer(m_owner, kStepTimer);
+            ADD_FAILURE() << "the menu loop was closed by the fallback timer";
+            EndMenu();
+        } else {
+            return false;
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 LRESULT CALLBACK MenuOwner::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -150,6 +180,8 @@ LRESULT CALLBACK MenuOwner::Procedure(HWND hwnd, UINT message, WPARAM wParam, LP
 
 LRESULT MenuOwner::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_loop.Handle(message, wParam))
+        return 0;
     switch (message) {
     case WM_MEASUREITEM:
         CMenuXP::OnMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
@@ -158,26 +190,6 @@ LRESULT MenuOwner::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return CMenuXP::OnDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lParam), m_hwnd);
     case WM_MENUCHAR:
         return CMenuXP::OnMenuChar(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
-    case WM_ENTERMENULOOP:
-        m_inMenu = true;
-        break;
-    case WM_EXITMENULOOP:
-        m_inMenu = false;
-        break;
-    case WM_ENTERIDLE:
-        if (wParam == MSGF_MENU && m_nextStep == 0 && !m_stepsRan)
-            NextStep();
-        return 0;
-    case WM_TIMER:
-        if (wParam == kStepTimer) {
-            NextStep();
-        } else if (wParam == kFallbackTimer) {
-            KillTimer(m_hwnd, kFallbackTimer);
-            KillTimer(m_hwnd, kStepTimer);
-            ADD_FAILURE() << "the menu loop was closed by the fallback timer";
-            EndMenu();
-        }
-        return 0;
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {

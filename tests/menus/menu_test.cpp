@@ -10,10 +10,10 @@ COLORREF Shaded(COLORREF colour, int percent)
     return RGB(GetRValue(colour) * percent / 100, GetGValue(colour) * percent / 100, GetBValue(colour) * percent / 100);
 }
 
-HIMAGELIST MakeTestImageList()
+HIMAGELIST MakeTestImageList(int count)
 {
     constexpr COLORREF kMask = RGB(255, 0, 255);
-    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, count, 1);
     snapshot::Image square(16, 16);
     CDCHandle dc(square.DC());
     dc.FillSolidRect(0, 0, 16, 16, kMask);
@@ -25,7 +25,8 @@ HIMAGELIST MakeTestImageList()
     BitBlt(copy, 0, 0, 16, 16, square.DC(), 0, 0, SRCCOPY);
     SelectObject(copy, previous);
     DeleteDC(copy);
-    ImageList_AddMasked(list, bitmap, kMask);
+    for (int i = 0; i < count; ++i)
+        ImageList_AddMasked(list, bitmap, kMask);
     DeleteObject(bitmap);
     return list;
 }

@@ -41,8 +41,8 @@ constexpr COLORREF kImage = RGB(200, 40, 40);               // the test image's 
 // A colour with every channel scaled to a percentage, truncated: the popup shadow.
 COLORREF Shaded(COLORREF colour, int percent);
 
-// One 16 x 16 image: an opaque kImage square over pixels 2..13, transparent around it.
-HIMAGELIST MakeTestImageList();
+// 16 x 16 images: each an opaque kImage square over pixels 2..13, transparent around it.
+HIMAGELIST MakeTestImageList(int count = 1);
 
 // An item of a popup menu under construction.
 struct Item {

@@ -16,10 +16,6 @@
 #define FW_API __declspec(dllimport)
 #endif
 
-// A place in a collection for walking it (the lists' and maps' GetStartPosition/GetNext...).
-struct __POSITION;
-using POSITION = __POSITION*;
-
 namespace fw {
 // The one heap of the framework: every block a framework object owns is taken and given back
 // here, so an object made in one module may be destroyed in another. Allocation failure

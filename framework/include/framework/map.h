@@ -6,7 +6,7 @@
 // made at the first insertion; the map gives everything back when its last entry goes.
 #pragma once
 
-#include "framework/fwdefs.h"
+#include "framework/collections.h" // POSITION
 
 #include <cstddef>
 #include <new>
