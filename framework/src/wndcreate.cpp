@@ -172,6 +172,12 @@ HWND CWnd::UnsubclassWindow()
 
 void CWnd::OnNcDestroy()
 {
+    // The thread's main window going ends the thread's message loop.
+    CWinThread* thread = AfxGetThread();
+    if (thread && thread->m_pMainWnd == this) {
+        thread->m_pMainWnd = nullptr;
+        ::PostQuitMessage(0);
+    }
     Default();
     UnsubclassWindow();
     PostNcDestroy();

@@ -138,6 +138,24 @@ TEST(CWinThread, IdleUpdatesReachTheMainWindowItsDescendantsAndWhatItOwns)
     EXPECT_EQ(1, thread.idleCalls) << "one idle call per quiet spell; the thread's asks for no more";
 }
 
+// Closes itself as soon as the loop runs.
+class ClosingWnd : public CWnd {
+protected:
+    void OnTimer(UINT_PTR) override { SendMessage(WM_CLOSE); }
+};
+
+TEST(CWinThread, DestroyingTheMainWindowEndsTheLoop)
+{
+    auto* frame = new ClosingWnd;
+    ASSERT_TRUE(fw_test::CreateTopLevel(*frame));
+    CWinThread thread;
+    thread.m_pMainWnd = frame;
+    frame->SetTimer(1, 10);
+    EXPECT_EQ(0, thread.Run());
+    EXPECT_EQ(nullptr, thread.m_pMainWnd) << "the thread no longer names it";
+    delete frame;
+}
+
 TEST(CWinThread, MouseMovesToTheSamePlaceAndPaintsAreNoInput)
 {
     CWinThread thread;
