@@ -55,23 +55,30 @@ BOOL CFrameWnd::Create(const wchar_t* className, const wchar_t* windowName, DWOR
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent)
 {
+    const wchar_t* name = MAKEINTRESOURCEW(resourceId);
+    const wchar_t* menuName = ::FindResourceW(AfxGetResourceHandle(), name, RT_MENU) ? name : nullptr;
+    if (!Create(nullptr, LoadFrameTitle(resourceId), style, rectDefault, parent, menuName))
+        return FALSE;
+    LoadAcceleratorsAndIcons(resourceId);
+    return TRUE;
+}
+
+CString CFrameWnd::LoadFrameTitle(UINT resourceId)
+{
     CString title;
     title.LoadString(resourceId);
     int lineBreak = title.Find(L'\n');
-    if (lineBreak >= 0)
-        title = title.Left(lineBreak);
-    const HINSTANCE resources = AfxGetResourceHandle();
-    const wchar_t* name = MAKEINTRESOURCEW(resourceId);
-    const wchar_t* menuName = ::FindResourceW(resources, name, RT_MENU) ? name : nullptr;
-    if (!Create(nullptr, title, style, rectDefault, parent, menuName))
-        return FALSE;
+    return lineBreak >= 0 ? title.Left(lineBreak) : title;
+}
+
+void CFrameWnd::LoadAcceleratorsAndIcons(UINT resourceId)
+{
     if (!m_hAccelTable)
-        m_hAccelTable = ::LoadAcceleratorsW(resources, name);
+        m_hAccelTable = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId));
     if (HICON big = LoadFrameIcon(resourceId, true))
         SetIcon(big, TRUE);
     if (HICON small = LoadFrameIcon(resourceId, false))
         SetIcon(small, FALSE);
-    return TRUE;
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCTW* create)

@@ -71,6 +71,7 @@ LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
 void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
 void CWnd::OnExitMenuLoop(BOOL) { Default(); }
 void CWnd::OnEnterIdle(UINT, CWnd*) { Default(); }
+void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
 
 void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) { Default(); }
 void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*) { Default(); }

@@ -249,6 +249,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENTERIDLE:
         OnEnterIdle(static_cast<UINT>(wParam), WndFrom(lParam));
         return current.Answer(0);
+    case WM_MDIACTIVATE:
+        OnMDIActivate(reinterpret_cast<HWND>(lParam) == m_hWnd, WndFrom(lParam), WndFrom(wParam));
+        return current.Answer(0);
 
     // Notifications from children, offered to the child first.
     case WM_COMMAND:

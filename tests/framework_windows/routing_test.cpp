@@ -132,15 +132,11 @@ TEST(CommandRouting, AnAcceleratorTableReachesTheHandler)
     HACCEL table = CreateAcceleratorTableW(keys, 1);
     ASSERT_NE(nullptr, table);
     MSG msg = {frame.GetSafeHwnd(), WM_KEYDOWN, 'O', 0x00180001, 0, {0, 0}};
-    // TranslateAccelerator reads the control key from the keyboard state.
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    BYTE saved = state[VK_CONTROL];
-    state[VK_CONTROL] = 0x80;
-    SetKeyboardState(state);
-    int translated = TranslateAcceleratorW(frame.GetSafeHwnd(), table, &msg);
-    state[VK_CONTROL] = saved;
-    SetKeyboardState(state);
+    int translated;
+    {
+        fw_test::HeldKey control(VK_CONTROL);
+        translated = TranslateAcceleratorW(frame.GetSafeHwnd(), table, &msg);
+    }
     DestroyAcceleratorTable(table);
     EXPECT_NE(0, translated);
     EXPECT_EQ(std::vector<std::string>{"open"}, frame.log);

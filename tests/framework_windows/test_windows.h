@@ -24,6 +24,31 @@ inline bool CreateChild(CWnd& wnd, CWnd& parent, UINT id, const RECT& rect = {10
     return wnd.Create(nullptr, L"", WS_VISIBLE, rect, &parent, id) != FALSE;
 }
 
+// Holds a key down in this thread's keyboard state (which TranslateAccelerator reads) for the
+// length of a scope.
+class HeldKey {
+public:
+    explicit HeldKey(int key) : m_key(key)
+    {
+        ::GetKeyboardState(m_state);
+        m_saved = m_state[key];
+        m_state[key] = 0x80;
+        ::SetKeyboardState(m_state);
+    }
+    ~HeldKey()
+    {
+        m_state[m_key] = m_saved;
+        ::SetKeyboardState(m_state);
+    }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    int m_key;
+    BYTE m_state[256] = {};
+    BYTE m_saved = 0;
+};
+
 inline bool Contains(const std::vector<std::string>& log, const std::string& entry)
 {
     for (const std::string& e : log)

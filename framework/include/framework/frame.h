@@ -102,6 +102,11 @@ protected:
 
     BOOL m_bInRecalcLayout = FALSE;
 
+    // LoadFrame's parts that MDI children share: the title (the string resource up to its first
+    // line break), and the accelerator table and icons loaded once the window exists.
+    static CString LoadFrameTitle(UINT resourceId);
+    void LoadAcceleratorsAndIcons(UINT resourceId);
+
 private:
     void ShowMessage(const wchar_t* text);
 

@@ -18,6 +18,7 @@
 #include "framework/geometry.h"
 #include "framework/imagelist.h"
 #include "framework/map.h"
+#include "framework/mdi.h"
 #include "framework/menu.h"
 #include "framework/miniframe.h"
 #include "framework/statusbar.h"

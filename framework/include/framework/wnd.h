@@ -287,6 +287,8 @@ protected:
     virtual void OnEnterMenuLoop(BOOL trackPopupMenu);
     virtual void OnExitMenuLoop(BOOL trackPopupMenu);
     virtual void OnEnterIdle(UINT why, CWnd* who);
+    // WM_MDIACTIVATE at an MDI child: activate tells whether this child is the one becoming active.
+    virtual void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);
 
     // What a child leaves to its parent (after OnChildNotify); menu items always come here.
     virtual void OnDrawItem(int idCtl, DRAWITEMSTRUCT* draw);
