@@ -97,20 +97,21 @@ void AddFolder(HZIP zip, const std::wstring& root, const std::wstring& relative)
     FindClose(search);
 }
 
+// Lists the items with their 64-bit sizes (ZIPENTRY64), as a host that meets archives past 4 GiB does.
 void List(HZIP zip)
 {
-    ZIPENTRY all;
-    GetZipItem(zip, -1, &all);
+    ZIPENTRY64 all;
+    GetZipItem64(zip, -1, &all);
     Print(L"  %d items:\n", all.index);
     for (int i = 0; i < all.index; ++i) {
-        ZIPENTRY entry;
-        if (GetZipItem(zip, i, &entry) != ZS_OK)
+        ZIPENTRY64 entry;
+        if (GetZipItem64(zip, i, &entry) != ZS_OK)
             continue;
         FILETIME local;
         SYSTEMTIME t;
         FileTimeToLocalFileTime(&entry.writeTime, &local);
         FileTimeToSystemTime(&local, &t);
-        Print(L"    %-28s %6lu bytes (%6lu packed)  %04u-%02u-%02u %02u:%02u:%02u%s\n", entry.name, entry.uncompressedSize,
+        Print(L"    %-28s %6llu bytes (%6llu packed)  %04u-%02u-%02u %02u:%02u:%02u%s\n", entry.name, entry.uncompressedSize,
               entry.compressedSize, t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond,
               (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) ? L"  folder" : L"");
     }

@@ -29,8 +29,11 @@ class Tool:
         self.wine, self.exe = wine, exe
 
     def run(self, *args):
+        """Exit status and standard output; what a failed run wrote to standard error (Wine's own
+        complaints, say) is kept in `last_error` for the failure's message."""
         result = subprocess.run([self.wine, self.exe, *args], capture_output=True, stdin=subprocess.DEVNULL,
                                 timeout=120)
+        self.last_error = result.stderr.decode("utf-8", "replace")[-500:] if result.returncode else ""
         return result.returncode, result.stdout.decode("utf-8", "replace")
 
     def start(self, *args):
@@ -88,7 +91,7 @@ def dll_writes(tool, work, src, files):
             archive = os.path.join(work, "dll_%s_%s.zip" % (output, "pw" if password else "plain"))
             args = ["create", win(archive), win(manifest_path), output] + (["-p", password] if password else [])
             rc, out = tool.run(*args)
-            if not check(rc == 0, "%s: created (%s)" % (label, out.strip())):
+            if not check(rc == 0, "%s: created (%s%s)" % (label, out.strip(), tool.last_error)):
                 continue
             pw = ["-P", password] if password else []
             r = subprocess.run(["unzip", "-t"] + pw + [archive], capture_output=True, text=True,
@@ -132,7 +135,7 @@ def many_writes(tool, work, src):
         label = "dll %d items to a %s" % (MANY_ITEMS, output)
         archive = os.path.join(work, "dll_many_%s.zip" % output)
         rc, out = tool.run("create", win(archive), win(manifest_path), output)
-        if not check(rc == 0, "%s: created (%s)" % (label, out.strip()[:200])):
+        if not check(rc == 0, "%s: created (%s%s)" % (label, out.strip()[:200], tool.last_error)):
             continue
         listed = peers.verdicts(peers.finish(peers.start(label, archive)), label)
         check([n for n, _, _, _ in listed] == ["many/%05d.txt" % i for i in range(MANY_ITEMS)], "%s: zipfile names" % label)
@@ -259,7 +262,7 @@ def dll_reads(tool, work, src):
             rc, out = tool.run("list", win(archive), how, *pw)
             lines = out.splitlines()
             if not check(rc == 0 and lines and lines[0] == "items %d" % len(infos),
-                         "%s: listed through %s (%s)" % (label, how, lines[:1])):
+                         "%s: listed through %s (%s, exit %d %s)" % (label, how, lines[:1], rc, tool.last_error)):
                 continue
             listed, bad = {}, []
             for line in lines[1:]:
@@ -292,7 +295,8 @@ def dll_reads(tool, work, src):
             shutil.rmtree(dest, ignore_errors=True)
             os.makedirs(dest)
             rc, out = tool.run("extract", win(archive), win(dest), into, "-e", str(every), *pw)
-            check(rc == 0, "%s: extracted into %s (%s)" % (label, into, [l for l in out.splitlines() if "\t00000000\t" not in l]))
+            check(rc == 0, "%s: extracted into %s (%s%s)" % (label, into, [l for l in out.splitlines() if "\t00000000\t" not in l],
+                                                               tool.last_error))
             wrong = []
             for name in taken:
                 if name in contents:
