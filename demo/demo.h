@@ -11,6 +11,7 @@ namespace demo {
 
 struct Options {
     std::wstring snapshotDir;   // --snapshots DIR: save PNG snapshots of the GUI parts there
+    bool interactive = false;   // --interactive: the gallery stays open until its user closes it
 };
 
 class Section {

@@ -1,36 +1,56 @@
-// demo_gallery.cpp -- the gallery window: each GUI part of the library shown on a panel of its
-// own, with PNG snapshots of its states when the demo is given a snapshot folder.
+// demo_gallery.cpp -- the gallery: an MDI application window in which each GUI part of the
+// library is shown in an exhibit window of its own, with PNG snapshots of its states when the
+// demo is given a snapshot folder.
 //
-// A new part joins by adding a function to kExhibits: it gets its panel (a child window it may
-// put its controls on) and the gallery, which takes the snapshots.
+// A new part joins by adding a function to kExhibits: it gets an exhibit window (a pane it may
+// put its controls on) and the gallery, which takes the snapshots. Without --interactive the
+// gallery closes once the exhibits have run; with it, it stays for a person to drive.
 #include "demo.h"
+#include "gallery_ids.h"
 #include "gallery_menus.h"
 
 #include <loomkit/menus.h>
 #include <loomkit/progress.h>
 
+#include <framework/cmdui.h>
 #include <framework/dc.h>
+#include <framework/dialog.h>
+#include <framework/fwres.h>
+#include <framework/mdi.h>
 #include <framework/menu.h>
-#include <framework/wnd.h>
-#include <framework/wndclass.h>
 #include <snapshot/snapshot.h>
-
-#include <memory>
-#include <vector>
 
 namespace demo {
 
 namespace {
 
-constexpr int kPanelWidth = 320, kPanelHeight = 200, kGap = 8, kColumns = 2;
-constexpr int kCaptionHeight = 18;
-const wchar_t kPanelClass[] = L"LoomkitGalleryPanel";
+constexpr int kPaneWidth = 320, kPaneHeight = 200, kGap = 8, kColumns = 2;
+constexpr DWORD kExhibitStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// A framed area with its caption at the top left.
-class Panel : public CWnd {
+// The application object: its own table answers the About command, as an application's does.
+class GalleryApp : public CWinApp {
 public:
-    explicit Panel(const wchar_t* caption) : m_caption(caption) {}
+    GalleryApp() : CWinApp(L"loomkit gallery") {}
 
+    static const AFX_CMDMAP_ENTRY commandEntries[];
+    static const AFX_CMDMAP commandMap;
+
+protected:
+    const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
+    void OnAppAbout()
+    {
+        CDialog about(IDD_ABOUT);
+        about.DoModal();
+    }
+};
+
+const AFX_CMDMAP_ENTRY GalleryApp::commandEntries[] = {{ID_APP_ABOUT_GALLERY, &GalleryApp::OnAppAbout}};
+const AFX_CMDMAP GalleryApp::commandMap{&CWinApp::commandMap, GalleryApp::commandEntries};
+
+GalleryApp theApp;
+
+// The area of an exhibit window that an exhibit puts its windows on.
+class ExhibitPane : public CWnd {
 protected:
     void OnPaint() override
     {
@@ -38,74 +58,120 @@ protected:
         CRect client;
         GetClientRect(&client);
         dc.FillSolidRect(&client, RGB(236, 233, 216));
-        dc.FillSolidRect(0, 0, client.Width(), kCaptionHeight, RGB(90, 110, 150));
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextColor(RGB(255, 255, 255));
-        HGDIOBJ previous = dc.SelectStockObject(DEFAULT_GUI_FONT);
-        dc.TextOut(4, 2, m_caption);
-        dc.SelectObject(previous);
     }
-    int OnEraseBkgnd(CDC*) override { return TRUE; }
-
-private:
-    CString m_caption;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
 };
 
-// The gallery's own window: a host of the XP-look menus, so it hands their messages to CMenuXP.
-class GalleryWindow : public CWnd {
+// An exhibit's child window; it lives on the heap and goes with its window.
+class ExhibitWindow : public CMDIChildWnd {
+public:
+    // A window whose pane is the pane size, at a place in the MDI client.
+    static ExhibitWindow* Open(CMDIFrameWnd* frame, const wchar_t* title, CPoint place)
+    {
+        CRect rect(place, CSize(kPaneWidth, kPaneHeight));
+        ::AdjustWindowRectEx(&rect, kExhibitStyle, FALSE, WS_EX_MDICHILD);
+        rect.OffsetRect(place.x - rect.left, place.y - rect.top);
+        auto* exhibit = new ExhibitWindow;
+        if (!exhibit->Create(nullptr, title, kExhibitStyle, rect, frame))
+            return nullptr; // deleted on the way
+        if (!exhibit->m_pane.Create(nullptr, L"", WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, kPaneWidth, kPaneHeight),
+                                    exhibit, AFX_IDW_PANE_FIRST)) {
+            exhibit->MDIDestroy();
+            return nullptr;
+        }
+        return exhibit;
+    }
+
+    CWnd* Pane() { return &m_pane; }
+
+private:
+    ExhibitPane m_pane;
+};
+
+// The gallery's frame. The XP-look menus exhibit makes it a host of CMenuXP, so it hands the menu
+// engine its menu messages.
+class GalleryFrame : public CMDIFrameWnd {
+public:
+    static const AFX_CMDMAP_ENTRY commandEntries[];
+    static const AFX_CMDMAP commandMap;
+
 protected:
+    const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
     void OnMeasureItem(int, MEASUREITEMSTRUCT* measure) override { CMenuXP::OnMeasureItem(measure); }
     void OnDrawItem(int, DRAWITEMSTRUCT* draw) override { CMenuXP::OnDrawItem(draw, m_hWnd); }
     LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override
     {
-        return CMenuXP::OnMenuChar(menu->GetSafeHmenu(), ch, flags);
+        return CMenuXP::OnMenuChar(menu ? menu->GetSafeHmenu() : nullptr, ch, flags);
     }
+
+    void OnExhibitClose()
+    {
+        if (CMDIChildWnd* active = MDIGetActive())
+            active->MDIDestroy();
+    }
+    void OnUpdateExhibitClose(CCmdUI* cmdUI) { cmdUI->Enable(MDIGetActive() != nullptr); }
+    void OnExit() { SendMessage(WM_CLOSE); }
 };
+
+const AFX_CMDMAP_ENTRY GalleryFrame::commandEntries[] = {
+    {ID_EXHIBIT_CLOSE, &GalleryFrame::OnExhibitClose},
+    {ID_EXHIBIT_CLOSE, &GalleryFrame::OnUpdateExhibitClose},
+    {ID_APP_EXIT_GALLERY, &GalleryFrame::OnExit},
+};
+const AFX_CMDMAP GalleryFrame::commandMap{&CMDIFrameWnd::commandMap, GalleryFrame::commandEntries};
 
 class Gallery {
 public:
     explicit Gallery(const Options& options) : m_options(options) {}
+    ~Gallery()
+    {
+        // Closed by the demo, not by its user: no WM_QUIT for the loop of whoever runs next.
+        theApp.m_pMainWnd = nullptr;
+        if (m_frame)
+            m_frame->DestroyWindow(); // the frame object goes with its window
+        PumpMessages();
+    }
+    Gallery(const Gallery&) = delete;
+    Gallery& operator=(const Gallery&) = delete;
 
     bool Open()
     {
-        WNDCLASSW panelClass = {};
-        panelClass.lpfnWndProc = AfxWndProc;
-        panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        panelClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-        panelClass.lpszClassName = kPanelClass;
-        if (!AfxRegisterClass(&panelClass))
-            return false;
-        CRect rect(60, 60, 60 + kColumns * (kPanelWidth + kGap) + kGap, 60 + kPanelHeight + 2 * kGap);
-        return m_window.CreateEx(0, kPanelClass, L"loomkit gallery",
-                                 WS_POPUP | WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, rect, nullptr, 0) != FALSE;
+        auto* frame = new GalleryFrame;
+        if (!frame->LoadFrame(IDR_GALLERY, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN))
+            return false; // deleted on the way
+        m_frame = frame;
+        m_menuBar = ::GetMenu(*frame);
+        theApp.m_pMainWnd = frame;
+        frame->MoveWindow(60, 60, 700, 300);
+        frame->ShowWindow(SW_SHOW);
+        frame->UpdateWindow();
+        return true;
     }
 
-    // The next panel, on the gallery's grid; the window grows to hold it.
+    // The next exhibit's pane, on the gallery's grid; the frame grows to hold it.
     CWnd* AddPanel(const wchar_t* caption)
     {
-        const int index = static_cast<int>(m_panels.size());
-        const int rows = index / kColumns + 1;
-        FitClient(kColumns * (kPanelWidth + kGap) + kGap, rows * (kPanelHeight + kGap) + kGap);
-        const int x = kGap + (index % kColumns) * (kPanelWidth + kGap);
-        const int y = kGap + (index / kColumns) * (kPanelHeight + kGap);
-        auto panel = std::make_unique<Panel>(caption);
-        if (!panel->Create(kPanelClass, caption, WS_VISIBLE | WS_CLIPCHILDREN,
-                           CRect(x, y, x + kPanelWidth, y + kPanelHeight), &m_window, index + 1))
+        const int index = m_exhibits++;
+        const CPoint place(kGap + (index % kColumns) * (PaneWindowSize().cx + kGap),
+                           kGap + (index / kColumns) * (PaneWindowSize().cy + kGap));
+        FitClient(kColumns * (PaneWindowSize().cx + kGap) + kGap, (index / kColumns + 1) * (PaneWindowSize().cy + kGap) + kGap);
+        ExhibitWindow* exhibit = ExhibitWindow::Open(m_frame, caption, place);
+        if (!exhibit)
             return nullptr;
-        panel->UpdateWindow();
-        m_panels.push_back(std::move(panel));
-        return m_panels.back().get();
+        exhibit->UpdateWindow();
+        return exhibit->Pane();
     }
 
-    // The client area of the given size, whatever the frame and the menu bar take.
-    void FitClient(int width, int height)
+    CMDIFrameWnd& Frame() { return *m_frame; }
+
+    // Puts the frame's own menu bar back after an exhibit showed another with SetMenu, which the
+    // MDI client never heard of: its record still names this bar, so WM_MDISETMENU would see no
+    // change.
+    void RestoreMenuBar()
     {
-        CRect rect(0, 0, width, height);
-        ::AdjustWindowRectEx(&rect, m_window.GetStyle(), ::GetMenu(m_window) != nullptr, 0);
-        m_window.SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        ::SetMenu(*m_frame, m_menuBar);
+        m_frame->DrawMenuBar();
     }
-
-    CWnd& Window() { return m_window; }
 
     // Saves the whole gallery as "gallery-<state>.png" in the snapshot folder, if there is one.
     void Snapshot(const wchar_t* state)
@@ -113,8 +179,15 @@ public:
         if (m_options.snapshotDir.empty())
             return;
         PumpMessages();
-        m_window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Save(state, snapshot::Image::OfClient(m_window));
+        m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        Save(state, snapshot::Image::OfWindow(*m_frame));
+    }
+
+    // Saves a window of the gallery's (a dialog over it, say) as it is now.
+    void SnapshotWindow(const wchar_t* state, HWND window)
+    {
+        if (!m_options.snapshotDir.empty())
+            Save(state, snapshot::Image::OfWindow(window));
     }
 
     // Saves an area of the screen as it is now (popup menus over the gallery, say).
@@ -127,16 +200,42 @@ public:
         ::ReleaseDC(nullptr, screen);
     }
 
+    // Runs the application's loop until the frame is closed.
+    void RunUntilClosed()
+    {
+        theApp.Run();
+        m_frame = nullptr; // gone with its window
+    }
+
+    // Handles every message waiting, through the application's PreTranslateMessage, then lets
+    // the frame and its bars update their items as in idle time.
     static void PumpMessages()
     {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        MSG waiting;
+        while (::PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) && waiting.message != WM_QUIT)
+            theApp.PumpMessage();
+        theApp.OnIdle(0);
     }
 
 private:
+    // An exhibit window's size for a pane of the pane size.
+    static CSize PaneWindowSize()
+    {
+        CRect rect(0, 0, kPaneWidth, kPaneHeight);
+        ::AdjustWindowRectEx(&rect, kExhibitStyle, FALSE, WS_EX_MDICHILD);
+        return rect.Size();
+    }
+
+    // The MDI client's area of the given size, whatever the frame's menu bar and bars take.
+    void FitClient(int width, int height)
+    {
+        CRect frame, client;
+        m_frame->GetWindowRect(&frame);
+        ::GetClientRect(m_frame->m_hWndMDIClient, &client);
+        m_frame->SetWindowPos(nullptr, 0, 0, frame.Width() - client.Width() + width,
+                              frame.Height() - client.Height() + height, SWP_NOMOVE | SWP_NOZORDER);
+    }
+
     void Save(const wchar_t* state, const snapshot::Image& image)
     {
         std::wstring path = m_options.snapshotDir + L"\\gallery-" + state + L".png";
@@ -145,8 +244,9 @@ private:
     }
 
     const Options& m_options;
-    GalleryWindow m_window;
-    std::vector<std::unique_ptr<Panel>> m_panels; // destroyed before the gallery's window
+    GalleryFrame* m_frame = nullptr; // owns itself: deleted when its window goes
+    HMENU m_menuBar = nullptr;       // the frame's own, from its resources
+    int m_exhibits = 0;
 };
 
 // Progress: a two-line message over a bar running from 0 to 100 %, next to a message without a bar.
@@ -155,7 +255,7 @@ void ShowProgress(Gallery& gallery)
     CWnd* withBar = gallery.AddPanel(L"Progress window");
     CWnd* messageOnly = gallery.AddPanel(L"Progress window without the bar");
     if (!withBar || !messageOnly) {
-        Print(L"  cannot make the panels\n");
+        Print(L"  cannot make the exhibit windows\n");
         return;
     }
     CProgressMsgWnd progress, message;
@@ -181,14 +281,72 @@ void ShowProgress(Gallery& gallery)
     }
 }
 
-// The XP-look menus: the gallery's own menu bar and its popups.
+// The XP-look menus: a menu bar of their own on the gallery's frame, and its popups; the frame's
+// own bar comes back afterwards. Their commands have no handlers: the frame leaves their items as
+// they are made instead of disabling them while the exhibit runs.
 void ShowMenus(Gallery& gallery)
 {
-    ShowXPMenus(gallery.Window(), [&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); });
+    CMDIFrameWnd& frame = gallery.Frame();
+    frame.m_bAutoMenuEnable = FALSE;
+    ShowXPMenus(frame, [&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); });
+    frame.m_bAutoMenuEnable = TRUE;
+    gallery.RestoreMenuBar();
+}
+
+// The frame itself: the exhibits tiled and one maximised, which puts its system menu and icon in
+// the frame's menu bar, all through the frame's commands.
+void ShowFrame(Gallery& gallery)
+{
+    CMDIFrameWnd& frame = gallery.Frame();
+    CMenu* bar = frame.GetMenu();
+    const int plainItems = bar->GetMenuItemCount();
+    frame.SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
+    gallery.Snapshot(L"mdi-tiled");
+    BOOL maximized = FALSE;
+    CMDIChildWnd* active = frame.MDIGetActive(&maximized);
+    if (!active) {
+        Print(L"  no exhibit window is active\n");
+        return;
+    }
+    CString title;
+    active->GetWindowText(title);
+    Print(L"  exhibits tiled side by side; active: \"%s\"\n", static_cast<const wchar_t*>(title));
+    active->MDIMaximize();
+    frame.MDIGetActive(&maximized);
+    Print(L"  maximised: %s; menu bar items %d, with the exhibit's system menu and buttons %d\n",
+          maximized ? L"yes" : L"NO", plainItems, bar->GetMenuItemCount());
+    gallery.Snapshot(L"mdi-maximised");
+    active->MDIRestore();
+    frame.SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    Print(L"  restored and cascaded: menu bar items %d\n", bar->GetMenuItemCount());
+}
+
+// Closes the About dialog with Enter once its modal loop has shown it, after its snapshot.
+Gallery* g_aboutGallery = nullptr;
+
+void CALLBACK PressEnterInAbout(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND about = ::FindWindowW(L"#32770", L"About the gallery");
+    if (!about || !::IsWindowVisible(about))
+        return; // shown when its loop first goes idle
+    ::KillTimer(nullptr, timer);
+    g_aboutGallery->SnapshotWindow(L"about", about);
+    HWND focus = ::GetFocus();
+    ::PostMessageW(focus ? focus : about, WM_KEYDOWN, VK_RETURN, 1);
+}
+
+// The About command: in no window's table but the application's, which opens a modal dialog from
+// the gallery's template over the disabled frame.
+void ShowAbout(Gallery& gallery)
+{
+    g_aboutGallery = &gallery;
+    ::SetTimer(nullptr, 0, 50, PressEnterInAbout);
+    gallery.Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT_GALLERY);
+    Print(L"  About: answered by the application object, a modal dialog from the template, closed with Enter\n");
 }
 
 using Exhibit = void (*)(Gallery&);
-constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus};
+constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame, ShowAbout};
 
 void RunGallery(const Options& options)
 {
@@ -201,6 +359,10 @@ void RunGallery(const Options& options)
     }
     for (Exhibit exhibit : kExhibits)
         exhibit(gallery);
+    if (options.interactive) {
+        Print(L"  the gallery is yours: close it to go on\n");
+        gallery.RunUntilClosed();
+    }
     UninitializeXPMenus();
 }
 

@@ -33,8 +33,10 @@ int wmain(int argc, wchar_t** argv)
         std::wstring arg = argv[i];
         if (arg == L"--snapshots" && i + 1 < argc) {
             options.snapshotDir = argv[++i];
+        } else if (arg == L"--interactive") {
+            options.interactive = true;
         } else {
-            demo::Print(L"usage: loomkit_demo [--snapshots DIR]\n");
+            demo::Print(L"usage: loomkit_demo [--snapshots DIR] [--interactive]\n");
             return 2;
         }
     }
