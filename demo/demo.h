@@ -5,6 +5,7 @@
 
 #include <framework/cstring.h>
 
+#include <functional>
 #include <string>
 
 namespace demo {
@@ -18,6 +19,15 @@ class Section {
 public:
     using Run = void (*)(const Options&);
     Section(int order, const wchar_t* title, Run run);
+};
+
+// Saves a snapshot of a screen area under a state name (nothing without a snapshot folder).
+using ScreenSnapshot = std::function<void(const wchar_t* state, const RECT& screenArea)>;
+// Likewise for a whole window, frame and children included, repainted first.
+using WindowSnapshot = std::function<void(const wchar_t* state, HWND window)>;
+struct Snapshots {
+    ScreenSnapshot screen; // what is on the screen: popups over windows
+    WindowSnapshot window; // a window's own pixels, whatever covers it
 };
 
 // Prints formatted wide text to standard output as UTF-8.

@@ -6,6 +6,7 @@
 // put its controls on) and the gallery, which takes the snapshots. Without --interactive the
 // gallery closes once the exhibits have run; with it, it stays for a person to drive.
 #include "demo.h"
+#include "gallery_controls.h"
 #include "gallery_ids.h"
 #include "gallery_menus.h"
 
@@ -345,8 +346,20 @@ void ShowAbout(Gallery& gallery)
     Print(L"  About: answered by the application object, a modal dialog from the template, closed with Enter\n");
 }
 
+// The XP toolbar, status bar, push buttons and combo boxes, in a frame of their own beside the
+// gallery's.
+void ShowControls(Gallery& gallery)
+{
+    ShowXPControls({[&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); },
+                    [&](const wchar_t* state, HWND window) {
+                        ::RedrawWindow(window, nullptr, nullptr,
+                                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                        gallery.SnapshotWindow(state, window);
+                    }});
+}
+
 using Exhibit = void (*)(Gallery&);
-constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame, ShowAbout};
+constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame, ShowAbout, ShowControls};
 
 void RunGallery(const Options& options)
 {

@@ -2,14 +2,11 @@
 // kind of item, opened programmatically for the snapshots.
 #pragma once
 
+#include "demo.h"
+
 #include <framework/wnd.h>
 
-#include <functional>
-
 namespace demo {
-
-// Saves a snapshot of a screen area under a state name (nothing without a snapshot folder).
-using ScreenSnapshot = std::function<void(const wchar_t* state, const RECT& screenArea)>;
 
 // Gives the window its XP-look menu bar and shows a popup, the bar with an item open and a
 // submenu. The window forwards WM_MEASUREITEM, WM_DRAWITEM and WM_MENUCHAR to CMenuXP. The menu
