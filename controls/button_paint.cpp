@@ -8,12 +8,17 @@
 
 namespace controls::detail {
 
+namespace {
+
+// Whether the button is the default button of the dialog it sits in.
 bool IsDefaultButton(HWND button)
 {
     const LRESULT answer = ::SendMessageW(::GetParent(button), DM_GETDEFID, 0, 0);
     // A parent that is no dialog, or a dialog without a default button, answers no DC_HASDEFID.
     return HIWORD(answer) == DC_HASDEFID && LOWORD(answer) == ::GetDlgCtrlID(button);
 }
+
+} // namespace
 
 void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover)
 {

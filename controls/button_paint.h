@@ -9,7 +9,4 @@ namespace controls::detail {
 // window text centred; `hover` is whether the mouse is over it.
 void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover);
 
-// Whether the button is the default button of the dialog it sits in.
-bool IsDefaultButton(HWND button);
-
 } // namespace controls::detail

@@ -169,3 +169,23 @@ TEST_F(ButtonDialog, ShowsTheLooksOfTheRealMouseAndFocus)
 }
 
 } // namespace
+
+namespace {
+
+// DM_GETDEFID answers 0 where no dialog is: a button with identifier 0 there is no default button.
+TEST(CButtonXP, IsNoDefaultButtonOutsideADialog)
+{
+    ParkMouse();
+    // A framework window, which hands its children's WM_DRAWITEM back to them.
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE,
+                              CRect(HostWindow::kLeft, HostWindow::kTop, HostWindow::kLeft + 120, HostWindow::kTop + 40),
+                              nullptr, 0));
+    ButtonProbe button;
+    ASSERT_TRUE(button.Create(L"Zero", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 8, 90, 31), &host, 0));
+    snapshot::Image image = CaptureClient(button);
+    SaveSnapshot(image, "resting");
+    ExpectPixels(image, {{"resting border", 0, 0, kBtnShadow}, {"resting fill", 1, 1, kButtonFace}});
+}
+
+} // namespace
