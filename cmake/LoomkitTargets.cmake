@@ -14,11 +14,12 @@ function(loomkit_install_tool target)
   set_property(GLOBAL APPEND PROPERTY LOOMKIT_INSTALLED_TOOLS ${target})
 endfunction()
 
-# loomkit_add_test(NAME SOURCES... [LIBS libs...] [GUI] [SERIAL])
-#   GUI:    the test windows share one display and server, so its cases take the "gui" lock.
-#   SERIAL: its cases write files beside the executable, so they take a lock of their own.
+# loomkit_add_test(NAME SOURCES... [LIBS libs...] [GUI] [SERIAL] [TIMEOUT seconds])
+#   GUI:     the test windows share one display and server, so its cases take the "gui" lock.
+#   SERIAL:  its cases write files beside the executable, so they take a lock of their own.
+#   TIMEOUT: for each case, instead of 120 s.
 function(loomkit_add_test name)
-  cmake_parse_arguments(T "GUI;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE loomkit framework gtest_main ${T_LIBS})
   loomkit_host_folder(${name} ${CMAKE_BINARY_DIR}/tests/${name})
@@ -29,7 +30,10 @@ function(loomkit_add_test name)
   if(T_SERIAL)
     list(APPEND locks ${name})
   endif()
-  set(props LABELS ${name} TIMEOUT 120)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set(props LABELS ${name} TIMEOUT ${T_TIMEOUT})
   if(locks)
     list(APPEND props RESOURCE_LOCK "${locks}")
   endif()
