@@ -17,18 +17,23 @@ const AFX_CMDMAP TestFrame::commandMap{&CFrameWnd::commandMap, TestFrame::comman
 
 TestFrame* TestFrame::Open(int width, int height)
 {
-    // Away from where the frame appears: a button under a mouse left there by an earlier test
-    // would turn hot and put its fly-by prompt in the status bar.
-    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+    MoveMouseAway();
     auto* frame = new TestFrame;
     if (!frame->LoadFrame(IDR_TESTFRAME, WS_OVERLAPPEDWINDOW))
         return nullptr; // deleted itself
+    ShowAtTestPlace(frame, width, height);
+    return frame;
+}
+
+void MoveMouseAway() { ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1); }
+
+void ShowAtTestPlace(CFrameWnd* frame, int width, int height)
+{
     frame->SetWindowPos(nullptr, gui_test::HostWindow::kLeft, gui_test::HostWindow::kTop, width, height,
                         SWP_NOZORDER | SWP_NOACTIVATE);
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     gui_test::PumpMessages();
-    return frame;
 }
 
 TestFrame::~TestFrame()

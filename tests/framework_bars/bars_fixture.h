@@ -74,6 +74,11 @@ private:
     TestFrame* m_frame;
 };
 
+// Moves the mouse away from where test frames appear: a button under a mouse left there by an
+// earlier test would turn hot and put its fly-by prompt in the status bar.
+void MoveMouseAway();
+// Puts a frame at the test place with the given size, shows and paints it.
+void ShowAtTestPlace(CFrameWnd* frame, int width, int height);
 // A window's rectangle in its parent's client coordinates.
 CRect RectInParent(const CWnd& wnd);
 // Saves a picture of the window with everything in it repainted first.
