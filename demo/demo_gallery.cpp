@@ -17,8 +17,11 @@
 #include <framework/dc.h>
 #include <framework/dialog.h>
 #include <framework/fwres.h>
+#include <framework/dockcontext.h>
 #include <framework/mdi.h>
 #include <framework/menu.h>
+#include <framework/statusbar.h>
+#include <framework/toolbar.h>
 #include <snapshot/snapshot.h>
 
 namespace demo {
@@ -98,6 +101,24 @@ public:
 
 protected:
     const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
+    // The toolbar docks at the top, and its gripper drags it to any side or off the frame; the
+    // status bar shows the prompt of the menu item or button under the mouse.
+    int OnCreate(CREATESTRUCTW* create) override
+    {
+        static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+        if (CMDIFrameWnd::OnCreate(create) == -1)
+            return -1;
+        const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY;
+        if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_SIZE_DYNAMIC, CRect(6, 3, 6, 3)) ||
+            !m_toolBar.LoadToolBar(IDR_GALLERY) || !m_statusBar.Create(this) ||
+            !m_statusBar.SetIndicators(indicators, 4))
+            return -1;
+        m_toolBar.SetWindowText(L"Gallery");
+        m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_toolBar);
+        return 0;
+    }
     void OnMeasureItem(int, MEASUREITEMSTRUCT* measure) override { CMenuXP::OnMeasureItem(measure); }
     void OnDrawItem(int, DRAWITEMSTRUCT* draw) override { CMenuXP::OnDrawItem(draw, m_hWnd); }
     LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override
@@ -112,6 +133,10 @@ protected:
     }
     void OnUpdateExhibitClose(CCmdUI* cmdUI) { cmdUI->Enable(MDIGetActive() != nullptr); }
     void OnExit() { SendMessage(WM_CLOSE); }
+
+private:
+    CToolBar m_toolBar;
+    CStatusBar m_statusBar;
 };
 
 const AFX_CMDMAP_ENTRY GalleryFrame::commandEntries[] = {
@@ -322,6 +347,46 @@ void ShowFrame(Gallery& gallery)
     Print(L"  restored and cascaded: menu bar items %d\n", bar->GetMenuItemCount());
 }
 
+// The frame's bars: a menu item's prompt in the status bar, and the toolbar docked at the left
+// (one button a row), floating in a small frame of its own and docked back at the top.
+void ShowBars(Gallery& gallery)
+{
+    CMDIFrameWnd& frame = gallery.Frame();
+    auto* toolbar = dynamic_cast<CToolBar*>(frame.GetControlBar(AFX_IDW_TOOLBAR));
+    auto* status = dynamic_cast<CStatusBar*>(frame.GetControlBar(AFX_IDW_STATUS_BAR));
+    if (!toolbar || !status || !toolbar->m_pDockContext) {
+        Print(L"  the frame has no bars\n");
+        return;
+    }
+    CRect bar;
+    toolbar->GetWindowRect(&bar);
+    Print(L"  toolbar: %d buttons, docked at the top, %d x %d pixels\n", toolbar->GetCount(), bar.Width(),
+          bar.Height());
+    frame.SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_WINDOW_CASCADE, MF_STRING),
+                      reinterpret_cast<LPARAM>(frame.GetMenu()->GetSafeHmenu()));
+    Print(L"  status bar under Window > Cascade: \"%s\"\n", status->GetPaneText(0).GetString());
+    gallery.Snapshot(L"bars-prompt");
+    frame.SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    Print(L"  status bar once the menu closes: \"%s\"\n", status->GetPaneText(0).GetString());
+
+    frame.DockControlBar(toolbar, AFX_IDW_DOCKBAR_LEFT);
+    toolbar->GetWindowRect(&bar);
+    Print(L"  docked at the left: %d x %d pixels, one button a row\n", bar.Width(), bar.Height());
+    gallery.Snapshot(L"bars-left");
+    CRect window;
+    frame.GetWindowRect(&window);
+    frame.FloatControlBar(toolbar, CPoint(window.right - 200, window.top + 90));
+    if (CFrameWnd* floating = toolbar->GetParentFrame(); toolbar->IsFloating() && floating) {
+        Print(L"  floating in a small frame of its own\n");
+        Gallery::PumpMessages();
+        gallery.SnapshotWindow(L"bars-floating", floating->GetSafeHwnd());
+    }
+    toolbar->m_pDockContext->ToggleDocking(); // a double click on its caption: back at the left
+    Print(L"  docked back: %s\n", toolbar->IsFloating() ? L"NO" : L"at the left");
+    frame.DockControlBar(toolbar, AFX_IDW_DOCKBAR_TOP);
+    Gallery::PumpMessages();
+}
+
 // Closes the About dialog with Enter once its modal loop has shown it, after its snapshot.
 Gallery* g_aboutGallery = nullptr;
 
@@ -359,7 +424,7 @@ void ShowControls(Gallery& gallery)
 }
 
 using Exhibit = void (*)(Gallery&);
-constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame, ShowAbout, ShowControls};
+constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame, ShowBars, ShowAbout, ShowControls};
 
 void RunGallery(const Options& options)
 {
