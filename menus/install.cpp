@@ -12,6 +12,7 @@
 #include <framework/controlbar.h>
 #include <framework/dc.h>
 #include <framework/frame.h>
+#include <framework/mdi.h>
 
 #include <algorithm>
 
@@ -68,11 +69,9 @@ void WriteItem(HMENU menu, int position, UINT mask, UINT type, ULONG_PTR data)
 // shows in the frame's menu bar while the child is maximised.
 bool IsActiveMDIChildSystemMenu(CWnd* wnd, HMENU menu)
 {
-    HWND client = ::FindWindowExW(wnd->GetSafeHwnd(), nullptr, L"MDIClient", nullptr);
-    if (!client)
-        return false;
-    HWND child = reinterpret_cast<HWND>(::SendMessageW(client, WM_MDIGETACTIVE, 0, 0));
-    return child && ::GetSystemMenu(child, FALSE) == menu;
+    const auto* frame = dynamic_cast<const CMDIFrameWnd*>(wnd);
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    return child && ::GetSystemMenu(child->GetSafeHwnd(), FALSE) == menu;
 }
 
 // The control bars whose toolbars supply a menu's images: the window's own when it is a frame
@@ -83,7 +82,7 @@ const CPtrList* ImageBars(CWnd* wnd)
     if (frame && !frame->m_listControlBars.IsEmpty())
         return &frame->m_listControlBars;
     frame = wnd->GetParentFrame();
-    if (frame && (frame->GetExStyle() & WS_EX_MDICHILD))
+    if (dynamic_cast<CMDIChildWnd*>(frame))
         frame = frame->GetParentFrame();
     return frame ? &frame->m_listControlBars : nullptr;
 }

@@ -159,41 +159,93 @@ TEST_F(FrameMenus, UpdateMenuBarPreparesAMarkedFramesMenu)
     EXPECT_FALSE(CMenuXP::IsOwnerDrawn(GetSubMenu(menuBar, 0))) << "the bar's popups are prepared when shown";
 }
 
+// An MDI frame with the Cut, Copy and Paste toolbar and one maximised child; both delete
+// themselves when their windows go.
+class MDIFrame : public CMDIFrameWnd {
+public:
+    static MDIFrame* Open(HIMAGELIST images)
+    {
+        auto* frame = new MDIFrame;
+        Menu window({{ID_WINDOW_CASCADE, L"&Cascade"}});
+        Menu bar({{0, L"&Window", 0, 0, window.Detach()}}, true);
+        frame->m_hMenuDefault = bar.Detach(); // the frame's menu bar from its creation
+        if (!frame->Create(nullptr, L"menu MDI frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 80, 600, 480),
+                           nullptr, nullptr))
+            return nullptr;
+        const UINT buttons[] = {kCut, ID_SEPARATOR, kCopy, kPaste};
+        if (!frame->m_wndToolBar.CreateEx(frame) || !frame->m_wndToolBar.SetButtons(buttons, 4))
+            return nullptr;
+        frame->m_wndToolBar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+        frame->RecalcLayout();
+        auto* child = new CMDIChildWnd;
+        if (!child->Create(nullptr, L"design", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_MAXIMIZE, CRect(),
+                           frame))
+            return nullptr;
+        frame->m_child = child;
+        return frame;
+    }
+
+    CToolBar m_wndToolBar;
+    CMDIChildWnd* m_child = nullptr;
+    HMENU m_hMenuDefault = nullptr;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCTW& create) override
+    {
+        create.hMenu = m_hMenuDefault;
+        return CMDIFrameWnd::PreCreateWindow(create);
+    }
+};
+
 TEST_F(FrameMenus, TheActiveMDIChildsSystemMenuIsLeftToTheSystem)
 {
-    OpenFrame open(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    ASSERT_TRUE(open.frame);
-    CLIENTCREATESTRUCT clientCreate = {nullptr, 0xFF00};
-    HWND client = CreateWindowExW(0, L"MDIClient", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 300, 200,
-                                  *open.frame, nullptr, GetModuleHandleW(nullptr), &clientCreate);
-    ASSERT_TRUE(client);
-    MDICREATESTRUCTW childCreate = {L"MDIClient", L"child", GetModuleHandleW(nullptr), 0, 0,
-                                    200,          100,      WS_OVERLAPPEDWINDOW,       0};
-    // Any registered class will do for the child; the MDI client class is at hand.
-    WNDCLASSW childClass = {};
-    childClass.lpfnWndProc = DefMDIChildProcW;
-    childClass.hInstance = GetModuleHandleW(nullptr);
-    childClass.lpszClassName = L"LoomkitMenusMDIChild";
-    RegisterClassW(&childClass);
-    childCreate.szClass = childClass.lpszClassName;
-    HWND child = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&childCreate)));
-    ASSERT_TRUE(child);
-    ASSERT_EQ(child, reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0)));
-    const HMENU systemMenu = GetSystemMenu(child, FALSE);
+    MDIFrame* frame = MDIFrame::Open(m_images);
+    ASSERT_TRUE(frame);
+    BOOL maximized = FALSE;
+    ASSERT_EQ(frame->m_child, frame->MDIGetActive(&maximized));
+    EXPECT_TRUE(maximized);
+    const HMENU systemMenu = GetSystemMenu(*frame->m_child, FALSE);
     ASSERT_TRUE(systemMenu);
 
     CRect opened(10, 10, 60, 30);
     CMenuXP::SetMRUMenuBarItem(opened);
-    CMenuXP::SetXPLookNFeel(open.frame, systemMenu, true, false);
+    CMenuXP::SetXPLookNFeel(frame, systemMenu, true, false);
     EXPECT_TRUE(MenuXPState::ms_rcMRUMenuBarItem.IsRectEmpty()) << "the seam rectangle is emptied";
     EXPECT_FALSE(CMenuXP::IsOwnerDrawn(systemMenu)) << "and the menu left unchanged";
     EXPECT_EQ(0u, ItemData(systemMenu, 0));
 
-    // Any other popup of the same frame is prepared.
-    Menu window({{kCopy, L"&Cascade"}});
-    CMenuXP::SetXPLookNFeel(open.frame, window, true, false);
+    // The frame's other popups are prepared, and so is a menu asked for by a view in the child:
+    // its images come from the MDI frame's toolbar, past the child frame.
+    Menu window({{kCopy, L"&Copy"}});
+    CMenuXP::SetXPLookNFeel(frame, window, true, false);
     EXPECT_TRUE(CMenuXP::IsOwnerDrawn(window));
-    DestroyWindow(client);
+    CWnd view;
+    ASSERT_TRUE(
+        view.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), frame->m_child, AFX_IDW_PANE_FIRST));
+    ForgetImages();
+    Menu context({{kPaste, L"&Paste"}});
+    CMenuXP::SetXPLookNFeel(&view, context, true, false);
+    EXPECT_EQ(m_images, RecordedImage(kPaste).m_hImgList);
+    EXPECT_EQ(2, RecordedImage(kPaste).m_nIndex);
+
+    // The bar's own items: the child's icon (a bitmap item) stays the system's.
+    const HMENU bar = ::GetMenu(*frame);
+    CMenuXP::SetXPLookNFeel(frame, true);
+    CMenuXP::UpdateMenuBar(frame);
+    int bitmapItems = 0;
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        const UINT type = ItemType(bar, i);
+        if (type & MFT_BITMAP) {
+            ++bitmapItems;
+            EXPECT_FALSE(type & MFT_OWNERDRAW) << i;
+        } else {
+            EXPECT_TRUE(type & MFT_OWNERDRAW) << i;
+        }
+    }
+    EXPECT_GT(bitmapItems, 0) << "a maximised child puts its icon and buttons in the bar";
+    view.DestroyWindow();
+    frame->DestroyWindow();
+    gui_test::PumpMessages();
 }
 
 } // namespace
