@@ -92,8 +92,8 @@ private:
     ExhibitPane m_pane;
 };
 
-// The gallery's frame. The XP-look menus exhibit makes it a host of CMenuXP, so it hands the menu
-// engine its menu messages.
+// The gallery's frame: a host of the XP-look menus, so it hands the menu engine its menu messages
+// and each popup as it opens.
 class GalleryFrame : public CMDIFrameWnd {
 public:
     static const AFX_CMDMAP_ENTRY commandEntries[];
@@ -124,6 +124,11 @@ protected:
     LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override
     {
         return CMenuXP::OnMenuChar(menu ? menu->GetSafeHmenu() : nullptr, ch, flags);
+    }
+    void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override
+    {
+        CMDIFrameWnd::OnInitMenuPopup(popup, index, sysMenu);
+        CMenuXP::SetXPLookNFeel(this, popup->GetSafeHmenu(), true, false);
     }
 
     void OnExhibitClose()
@@ -168,6 +173,7 @@ public:
         m_frame = frame;
         m_menuBar = ::GetMenu(*frame);
         theApp.m_pMainWnd = frame;
+        StartXPMenus(*frame);
         frame->MoveWindow(60, 60, 700, 300);
         frame->ShowWindow(SW_SHOW);
         frame->UpdateWindow();
@@ -180,7 +186,8 @@ public:
         const int index = m_exhibits++;
         const CPoint place(kGap + (index % kColumns) * (PaneWindowSize().cx + kGap),
                            kGap + (index / kColumns) * (PaneWindowSize().cy + kGap));
-        FitClient(kColumns * (PaneWindowSize().cx + kGap) + kGap, (index / kColumns + 1) * (PaneWindowSize().cy + kGap) + kGap);
+        FitClient(kColumns * (PaneWindowSize().cx + kGap) + kGap,
+                  (index / kColumns + 1) * (PaneWindowSize().cy + kGap) + kGap);
         ExhibitWindow* exhibit = ExhibitWindow::Open(m_frame, caption, place);
         if (!exhibit)
             return nullptr;
@@ -308,15 +315,18 @@ void ShowProgress(Gallery& gallery)
 }
 
 // The XP-look menus: a menu bar of their own on the gallery's frame, and its popups; the frame's
-// own bar comes back afterwards. Their commands have no handlers: the frame leaves their items as
-// they are made instead of disabling them while the exhibit runs.
+// own bar comes back afterwards. Their commands mostly have no handlers: the frame leaves their
+// items as they are made instead of disabling them while the exhibit runs.
 void ShowMenus(Gallery& gallery)
 {
     CMDIFrameWnd& frame = gallery.Frame();
     frame.m_bAutoMenuEnable = FALSE;
-    ShowXPMenus(frame, [&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); });
-    frame.m_bAutoMenuEnable = TRUE;
-    gallery.RestoreMenuBar();
+    ShowXPMenus(
+        frame, [&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); },
+        [&] {
+            frame.m_bAutoMenuEnable = TRUE;
+            gallery.RestoreMenuBar();
+        });
 }
 
 // The frame itself: the exhibits tiled and one maximised, which puts its system menu and icon in
@@ -441,7 +451,7 @@ void RunGallery(const Options& options)
         Print(L"  the gallery is yours: close it to go on\n");
         gallery.RunUntilClosed();
     }
-    UninitializeXPMenus();
+    StopXPMenus();
 }
 
 } // namespace

@@ -1,13 +1,17 @@
-// gallery_menus.cpp -- the gallery's XP-look menus: a menu bar whose popups show images, a default
-// item, checked and radio items, disabled items, shortcuts, a submenu and separators; opened from
-// code, with snapshots of a popup, of the bar with its item open and of a submenu.
+// gallery_menus.cpp -- the gallery's XP-look menus: a menu bar whose popups show images (from the
+// gallery's toolbar, and of their own for commands it has no button for), a default item, checked
+// and radio items, disabled items, shortcuts, a submenu and separators; opened from code, with
+// snapshots of a popup, of the bar with its item open, of a submenu and of a maximised exhibit's
+// system menu.
 #include "gallery_menus.h"
 
 #include "demo.h"
+#include "gallery_ids.h"
 
 #include <loomkit/menus.h>
 
 #include <framework/dc.h>
+#include <framework/fwres.h>
 
 #include <vector>
 
@@ -96,7 +100,7 @@ HMENU MakeMenu(bool bar, std::initializer_list<MenuItemSpec> items)
 }
 
 struct GalleryMenus {
-    HMENU bar, file, recent, edit, view, help;
+    HMENU bar, file, recent, edit, view, window, help;
 };
 
 GalleryMenus MakeMenus()
@@ -111,6 +115,7 @@ GalleryMenus MakeMenus()
                                   {0, nullptr},
                                   {0, L"&Recent designs", 0, menus.recent},
                                   {0, nullptr},
+                                  {ID_EXHIBIT_CLOSE, L"&Close exhibit\tCtrl+F4"},
                                   {kExit, L"E&xit\tAlt+F4"}});
     SetMenuDefaultItem(menus.file, kOpen, FALSE);
     menus.edit = MakeMenu(false, {{kUndo, L"&Undo\tCtrl+Z", MF_GRAYED},
@@ -129,10 +134,14 @@ GalleryMenus MakeMenus()
                                   {0, nullptr},
                                   {kGrid, L"&Grid", MF_CHECKED}});
     CheckMenuRadioItem(menus.view, kSmall, kLarge, kMedium, MF_BYCOMMAND);
-    menus.help = MakeMenu(false, {{kAbout, L"&About the gallery..."}});
+    menus.window = MakeMenu(false, {{ID_WINDOW_CASCADE, L"&Cascade"},
+                                    {ID_WINDOW_TILE_HORZ, L"Tile &horizontally"},
+                                    {ID_WINDOW_TILE_VERT, L"Tile &vertically"}});
+    menus.help = MakeMenu(false, {{ID_APP_ABOUT_GALLERY, L"&About the gallery..."}});
     menus.bar = MakeMenu(true, {{0, L"&File", 0, menus.file},
                                 {0, L"&Edit", 0, menus.edit},
                                 {0, L"&View", 0, menus.view},
+                                {0, L"&Window", 0, menus.window},
                                 {0, L"&Help", 0, menus.help}});
     return menus;
 }
@@ -249,13 +258,27 @@ HIMAGELIST g_images = nullptr;
 
 } // namespace
 
-void ShowXPMenus(CWnd& window, const ScreenSnapshot& snapshot)
+void StartXPMenus(CMDIFrameWnd& frame)
 {
     CMenuXP::InitializeHook();
-    CMenuXP::SetXPLookNFeel(&window, true);
+    CMenuXP::SetXPLookNFeel(&frame, true);
+    CMenuXP::UpdateMenuBar(&frame);
+    frame.DrawMenuBar();
+}
+
+void StopXPMenus()
+{
+    CMenuXP::UninitializeHook();
+    if (g_images)
+        ImageList_Destroy(g_images);
+    g_images = nullptr;
+}
+
+void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std::function<void()>& restoreMenuBar)
+{
     GalleryMenus menus = MakeMenus();
-    ::SetMenu(window, menus.bar);
-    // Images for commands without a toolbar button.
+    ::SetMenu(frame, menus.bar);
+    // Images for the commands the toolbar has no button for; the others come from the toolbar.
     g_images = MakeImages();
     const struct {
         UINT id;
@@ -264,46 +287,57 @@ void ShowXPMenus(CWnd& window, const ScreenSnapshot& snapshot)
                   {kCopy, kCopyImage}, {kPaste, kPasteImage}, {kGrid, kGridImage}};
     for (const auto& item : imaged)
         CMenuXP::SetMenuItemImage(item.id, g_images, item.image);
-    CMenuXP::UpdateMenuBar(&window);
-    for (HMENU popup : {menus.file, menus.recent, menus.edit, menus.view, menus.help})
-        CMenuXP::SetXPLookNFeel(&window, popup, true, false);
-    ::DrawMenuBar(window);
+    CMenuXP::UpdateMenuBar(&frame);
+    for (HMENU popup : {menus.file, menus.recent, menus.edit, menus.view, menus.window, menus.help})
+        CMenuXP::SetXPLookNFeel(&frame, popup, true, false);
+    frame.DrawMenuBar();
     Print(L"  XP look: menu bar owner-drawn %s, File popup owner-drawn %s\n",
           CMenuXP::IsOwnerDrawn(menus.bar) ? L"yes" : L"NO", CMenuXP::IsOwnerDrawn(menus.file) ? L"yes" : L"NO");
 
-    const CRect gallery = ScreenRect(window);
+    const CRect gallery = ScreenRect(frame);
     // A popup opened from code with its default item selected: bold, its image raised.
     StartSteps({[&] { KeyToPopup(menus.file, VK_DOWN); }, [&] { KeyToPopup(menus.file, VK_DOWN); },
                 [&] { snapshot(L"menu-popup", Around({ScreenRect(PopupOf(menus.file))})); }});
-    window.SetForegroundWindow();
-    TrackPopupMenu(menus.file, TPM_RETURNCMD, gallery.left + 40, gallery.top + 60, 0, window, nullptr);
+    frame.SetForegroundWindow();
+    TrackPopupMenu(menus.file, TPM_RETURNCMD, gallery.left + 40, gallery.top + 70, 0, frame, nullptr);
     Print(L"  File popup opened from code, Open selected, closed again\n");
 
-    // The menu bar from the keyboard: View opened under its bar item (the seam joins them);
-    // then File, whose submenu opens by its mnemonic.
-    const CRect bar = MenuBarRect(window, menus.bar);
+    // The menu bar from the keyboard: Window opened under its bar item (the seam joins them), its
+    // images the toolbar's; then File, whose submenu opens by its mnemonic.
+    const CRect bar = MenuBarRect(frame, menus.bar);
     StartSteps({[] {},
                 [&] {
-                    snapshot(L"menu-bar", Around({bar, ScreenRect(PopupOf(menus.view))}));
+                    snapshot(L"menu-bar", Around({bar, ScreenRect(PopupOf(menus.window))}));
                 },
-                [&] { KeyToPopup(menus.view, VK_LEFT); }, [&] { KeyToPopup(menus.edit, VK_LEFT); },
-                [&] { CharToPopup(menus.file, L'r'); },
+                [&] { KeyToPopup(menus.window, VK_LEFT); }, [&] { KeyToPopup(menus.view, VK_LEFT); },
+                [&] { KeyToPopup(menus.edit, VK_LEFT); }, [&] { CharToPopup(menus.file, L'r'); },
                 [&] {
                     snapshot(L"menu-submenu",
                              Around({bar, ScreenRect(PopupOf(menus.file)), ScreenRect(PopupOf(menus.recent))}));
                 }});
-    window.SetForegroundWindow();
-    Type({VK_F10, VK_RIGHT, VK_RIGHT, VK_DOWN});
+    frame.SetForegroundWindow();
+    Type({VK_F10, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_DOWN});
     PumpUntilStepsDone();
-    Print(L"  menu bar opened with F10: View under its item, then File and its submenu by mnemonic\n");
-}
+    Print(L"  menu bar opened with F10: Window under its item, then File and its submenu by mnemonic\n");
+    restoreMenuBar();
+    ::DestroyMenu(menus.bar);
 
-void UninitializeXPMenus()
-{
-    CMenuXP::UninitializeHook();
-    if (g_images)
-        ImageList_Destroy(g_images);
-    g_images = nullptr;
+    // A maximised exhibit puts its system menu in the frame's bar: that popup stays the system's.
+    CMDIChildWnd* exhibit = frame.MDIGetActive();
+    if (!exhibit)
+        return;
+    exhibit->MDIMaximize();
+    CMenuXP::UpdateMenuBar(&frame);
+    frame.DrawMenuBar();
+    const HMENU systemMenu = ::GetSystemMenu(*exhibit, FALSE);
+    const CRect frameBar = MenuBarRect(frame, ::GetMenu(frame));
+    StartSteps({[] {}, [&] { snapshot(L"menu-mdi-system", Around({frameBar, ScreenRect(PopupOf(systemMenu))})); }});
+    frame.SetForegroundWindow();
+    Type({VK_F10, VK_DOWN}); // the bar's first item: the exhibit's icon
+    PumpUntilStepsDone();
+    Print(L"  a maximised exhibit's system menu from the frame's bar: owner-drawn %s (left to the system)\n",
+          CMenuXP::IsOwnerDrawn(systemMenu) ? L"YES" : L"no");
+    exhibit->MDIRestore();
 }
 
 } // namespace demo

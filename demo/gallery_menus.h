@@ -1,17 +1,26 @@
-// gallery_menus.h -- the XP-look menus on the gallery window: its menu bar and popups with every
-// kind of item, opened programmatically for the snapshots.
+// gallery_menus.h -- the XP-look menus of the gallery frame: its own menu bar and popups (images
+// from the gallery's toolbar), and an exhibit with a bar of every kind of item, opened from code
+// for the snapshots.
 #pragma once
 
-#include "demo.h"
+#include <framework/mdi.h>
 
-#include <framework/wnd.h>
+#include <functional>
 
 namespace demo {
 
-// Gives the window its XP-look menu bar and shows a popup, the bar with an item open and a
-// submenu. The window forwards WM_MEASUREITEM, WM_DRAWITEM and WM_MENUCHAR to CMenuXP. The menu
-// engine stays installed until the window goes (UninitializeXPMenus).
-void ShowXPMenus(CWnd& window, const ScreenSnapshot& snapshot);
-void UninitializeXPMenus();
+// Saves a snapshot of a screen area under a state name (nothing without a snapshot folder).
+using ScreenSnapshot = std::function<void(const wchar_t* state, const RECT& screenArea)>;
+
+// The host's part at its start and end: the menu engine's hook, the frame's mark and its menu
+// bar. The frame forwards WM_MEASUREITEM, WM_DRAWITEM and WM_MENUCHAR to CMenuXP and prepares each
+// popup from its WM_INITMENUPOPUP.
+void StartXPMenus(CMDIFrameWnd& frame);
+void StopXPMenus();
+
+// Puts a bar with every kind of item on the frame and shows a popup, the bar with an item open
+// and a submenu; restoreMenuBar then gives the frame its own bar back. Then shows the system menu
+// of a maximised exhibit, which stays the system's.
+void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std::function<void()>& restoreMenuBar);
 
 } // namespace demo
