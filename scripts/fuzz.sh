@@ -16,9 +16,10 @@ mode=${1:?usage: fuzz.sh build|run|ci [target] [seconds]}; shift
 
 build_targets() {
   "$here/scripts/deps.sh"
+  mkdir -p "$build"
   [ -f "$build/CMakeCache.txt" ] ||
-    cmake -S "$here/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 >"$build.configure.log" ||
-    { cat "$build.configure.log" >&2; exit 1; }
+    cmake -S "$here/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 >"$build/configure.log" ||
+    { cat "$build/configure.log" >&2; exit 1; }
   cmake --build "$build" -j"$(nproc)"
 }
 
