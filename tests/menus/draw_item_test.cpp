@@ -378,3 +378,53 @@ TEST(MenuItemDrawing, OnlyMenuItemsAreDrawnAndEachDrawIsCounted)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog without a frame at the host window's place, from an in-memory template.
+HWND OpenDialogAtHostPlace()
+{
+    struct {
+        DLGTEMPLATE dialog;
+        WORD menu, windowClass, title;
+    } dialogTemplate = {{WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 40, 20}, 0, 0, 0};
+    HWND dialog = CreateDialogIndirectParamW(
+        GetModuleHandleW(nullptr), &dialogTemplate.dialog, nullptr,
+        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    SetWindowPos(dialog, nullptr, gui_test::HostWindow::kLeft, gui_test::HostWindow::kTop, 80, 40,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return dialog;
+}
+
+TEST(MenuItemDrawing, AnOpenedBarItemIsRecordedInScreenCoordinatesAndOnePixelRightForDialogs)
+{
+    Menu bar({{160, L"&File"}}, true);
+    CMenuXP::SetXPLookNFeel(nullptr, bar, true, true);
+    snapshot::Image image(170, 40);
+    auto recordFor = [&](HWND frame) {
+        DRAWITEMSTRUCT draw = {ODT_MENU,
+                               0,
+                               160,
+                               ODA_DRAWENTIRE,
+                               ODS_SELECTED,
+                               reinterpret_cast<HWND>(HMENU(bar)),
+                               image.DC(),
+                               kBarRect,
+                               ItemData(bar, 0)};
+        EXPECT_TRUE(CMenuXP::OnDrawItem(&draw, frame));
+        return CRect(MenuXPState::ms_rcMRUMenuBarItem);
+    };
+    // Top and bottom come from the bar's own first item, which the menu bar test checks.
+    gui_test::HostWindow host(80, 40);
+    const CRect plain = recordFor(host.Hwnd());
+    EXPECT_EQ(kBarRect.left + gui_test::HostWindow::kLeft, plain.left) << "moved by the window's client origin";
+    EXPECT_EQ(kBarRect.right - 4 + gui_test::HostWindow::kLeft, plain.right) << "less the shadow strip";
+    HWND dialog = OpenDialogAtHostPlace();
+    ASSERT_TRUE(dialog);
+    const CRect fromDialog = recordFor(dialog);
+    EXPECT_EQ(plain.left + 1, fromDialog.left);
+    EXPECT_EQ(plain.right + 1, fromDialog.right);
+    DestroyWindow(dialog);
+}
+
+} // namespace
