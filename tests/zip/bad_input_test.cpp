@@ -249,11 +249,14 @@ TEST(ZipBadInput, DataShorterThanItsDeclaredSize)
     std::string thousand(1000, '\0');
     for (size_t i = 0; i < thousand.size(); ++i)
         thousand[i] = static_cast<char>("0123456789abcdef"[(i * 7 + i / 11) % 16]);
-    auto item = [](const char* name, std::string data, uint16_t method, uint32_t crc, uint32_t declared) {
+    auto item = [](const char* name, std::string data, uint16_t method, uint32_t crc, uint64_t declared) {
         Item it(name, std::move(data));
         it.method = method;
         it.crc = crc;
-        it.uncompressedSize = declared;
+        it.uncompressedSize = static_cast<int64_t>(declared);
+        // A size past 32 bits goes where ZIP64 puts it.
+        it.zip64Local = declared > 0xFFFFFFFE;
+        it.zip64Central = it.zip64Local ? kZip64Uncompressed : 0;
         return it;
     };
     std::string deflated = RawDeflate(thousand);
@@ -266,6 +269,8 @@ TEST(ZipBadInput, DataShorterThanItsDeclaredSize)
         {"stream cut in the middle", item("c.txt", deflated.substr(0, deflated.size() / 2), 8, Crc32(thousand), 1000)},
         {"stored bytes short", item("d.txt", thousand, 0, Crc32(thousand), 1001)},
         {"stored, 4 GiB - 16 declared", item("e.txt", "alpha", 0, Crc32("alpha"), 0xFFFFFFF0)},
+        {"stream ends 5 GiB short", item("f.txt", deflated, 8, Crc32(thousand), 5ull << 30)},
+        {"stored, 4 GiB + 5 declared", item("g.txt", "alpha", 0, Crc32("alpha"), (4ull << 30) + 5)},
     };
     TempDir dir;
     for (const Case& c : cases) {
