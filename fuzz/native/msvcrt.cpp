@@ -13,7 +13,7 @@
 namespace {
 
 // One conversion of a format: "%[flags][width][.precision][size]type".
-struct Spec {
+struct Conversion {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -39,51 +39,51 @@ int ReadNumber(const wchar_t*& p, va_list& args)
 }
 
 // Reads the conversion after a '%'; `p` is left after its type character.
-Spec ReadSpec(const wchar_t*& p, va_list& args)
+Conversion ReadConversion(const wchar_t*& p, va_list& args)
 {
-    Spec spec;
+    Conversion conv;
     while (IsFlag(*p))
-        spec.flags += static_cast<char>(*p++);
+        conv.flags += static_cast<char>(*p++);
     if (*p == L'*' || (*p >= L'0' && *p <= L'9')) {
-        spec.width = ReadNumber(p, args);
-        if (spec.width < 0) {           // a negative width from '*' left-justifies
-            spec.flags += '-';
-            spec.width = -spec.width;
+        conv.width = ReadNumber(p, args);
+        if (conv.width < 0) {           // a negative width from '*' left-justifies
+            conv.flags += '-';
+            conv.width = -conv.width;
         }
     }
     if (*p == L'.') {
         ++p;
-        spec.precision = ReadNumber(p, args);
-        if (spec.precision < 0)
-            spec.precision = -1;
+        conv.precision = ReadNumber(p, args);
+        if (conv.precision < 0)
+            conv.precision = -1;
     }
     if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
-        spec.size = 'q';
+        conv.size = 'q';
         p += 3;
     } else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') {
         p += 3;
     } else if (p[0] == L'l' && p[1] == L'l') {
-        spec.size = 'q';
+        conv.size = 'q';
         p += 2;
     } else if (*p == L'I' || *p == L'z') {
-        spec.size = 'z';
+        conv.size = 'z';
         ++p;
     } else if (*p == L'h' || *p == L'l' || *p == L'L') {
-        spec.size = static_cast<char>(*p++);
+        conv.size = static_cast<char>(*p++);
     } else if (*p == L'w') {
-        spec.size = 'l';
+        conv.size = 'l';
         ++p;
     }
-    spec.type = *p;
+    conv.type = *p;
     if (*p != L'\0')
         ++p;
-    return spec;
+    return conv;
 }
 
-void Pad(std::wstring& out, const std::wstring& piece, const Spec& spec)
+void Pad(std::wstring& out, const std::wstring& piece, const Conversion& conv)
 {
-    size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
-    bool left = spec.flags.find('-') != std::string::npos;
+    size_t width = conv.width > 0 ? static_cast<size_t>(conv.width) : 0;
+    bool left = conv.flags.find('-') != std::string::npos;
     if (!left && piece.size() < width)
         out.append(width - piece.size(), L' ');
     out += piece;
@@ -92,16 +92,16 @@ void Pad(std::wstring& out, const std::wstring& piece, const Spec& spec)
 }
 
 // Numbers follow the C standard in both libraries: the conversion is handed to snprintf.
-std::wstring FormatNumber(const Spec& spec, va_list& args)
+std::wstring FormatNumber(const Conversion& conv, va_list& args)
 {
-    std::string format = "%" + spec.flags;
-    if (spec.width >= 0)
-        format += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        format += "." + std::to_string(spec.precision);
+    std::string format = "%" + conv.flags;
+    if (conv.width >= 0)
+        format += std::to_string(conv.width);
+    if (conv.precision >= 0)
+        format += "." + std::to_string(conv.precision);
     char text[512];
     int n = 0;
-    char type = static_cast<char>(spec.type);
+    char type = static_cast<char>(conv.type);
     if (type == 'e' || type == 'E' || type == 'f' || type == 'g' || type == 'G' || type == 'a' || type == 'A') {
         n = std::snprintf(text, sizeof text, (format + type).c_str(), va_arg(args, double));
     } else if (type == 'p') {
@@ -110,17 +110,17 @@ std::wstring FormatNumber(const Spec& spec, va_list& args)
     } else {
         bool isSigned = type == 'd' || type == 'i';
         long long value;
-        if (spec.size == 'q')
+        if (conv.size == 'q')
             value = va_arg(args, long long);
-        else if (spec.size == 'z')
+        else if (conv.size == 'z')
             value = static_cast<long long>(va_arg(args, intptr_t));
-        else if (spec.size == 'l')
+        else if (conv.size == 'l')
             value = isSigned ? va_arg(args, long) : static_cast<long long>(va_arg(args, unsigned long));
         else
             value = isSigned ? va_arg(args, int) : static_cast<long long>(va_arg(args, unsigned int));
-        if (spec.size == 'h')
+        if (conv.size == 'h')
             value = isSigned ? static_cast<short>(value) : static_cast<unsigned short>(value);
-        else if (spec.size != 'q' && spec.size != 'z' && !(spec.size == 'l' && sizeof(long) == 8))
+        else if (conv.size != 'q' && conv.size != 'z' && !(conv.size == 'l' && sizeof(long) == 8))
             value = isSigned ? static_cast<int>(value) : static_cast<unsigned int>(value);
         n = std::snprintf(text, sizeof text, (format + "ll" + type).c_str(), value);
     }
@@ -132,18 +132,18 @@ std::wstring FormatNumber(const Spec& spec, va_list& args)
 
 // Characters and strings: in a wide format the plain and 'l' forms are wide, 'h' is 8-bit
 // (the upper-case types the other way round). 8-bit characters widen byte by byte.
-std::wstring FormatText(const Spec& spec, va_list& args)
+std::wstring FormatText(const Conversion& conv, va_list& args)
 {
-    bool upper = spec.type == L'C' || spec.type == L'S';
-    bool narrow = spec.size == 'h' || (upper && spec.size != 'l');
+    bool upper = conv.type == L'C' || conv.type == L'S';
+    bool narrow = conv.size == 'h' || (upper && conv.size != 'l');
     std::wstring piece;
-    if (spec.type == L'c' || spec.type == L'C') {
+    if (conv.type == L'c' || conv.type == L'C') {
         int c = va_arg(args, int);
         piece = narrow ? std::wstring(1, static_cast<wchar_t>(static_cast<unsigned char>(c)))
                        : std::wstring(1, static_cast<wchar_t>(c));
         return piece;
     }
-    size_t limit = spec.precision >= 0 ? static_cast<size_t>(spec.precision) : SIZE_MAX;
+    size_t limit = conv.precision >= 0 ? static_cast<size_t>(conv.precision) : SIZE_MAX;
     if (narrow) {
         const char* text = va_arg(args, const char*);
         if (text == nullptr)
@@ -175,14 +175,14 @@ std::wstring FormatWide(const wchar_t* format, va_list args)
             out += *p++;
             continue;
         }
-        Spec spec = ReadSpec(p, walk);
-        switch (spec.type) {
+        Conversion conv = ReadConversion(p, walk);
+        switch (conv.type) {
         case L'c': case L'C': case L's': case L'S':
-            Pad(out, FormatText(spec, walk), spec);
+            Pad(out, FormatText(conv, walk), conv);
             break;
         case L'd': case L'i': case L'u': case L'x': case L'X': case L'o': case L'p':
         case L'e': case L'E': case L'f': case L'g': case L'G': case L'a': case L'A':
-            out += FormatNumber(spec, walk);
+            out += FormatNumber(conv, walk);
             break;
         default:            // %n and unknown types write nothing
             break;

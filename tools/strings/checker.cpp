@@ -180,15 +180,15 @@ private:
     void ComparePlaceholders(const LineRecord& line, const LineRecord& english, const std::wstring& where)
     {
         std::vector<Placeholder> mine = FindPlaceholders(line.text), theirs = FindPlaceholders(english.text);
-        bool sameArguments = mine.size() == theirs.size(), sameSpecs = sameArguments;
+        bool sameArguments = mine.size() == theirs.size(), sameWriting = sameArguments;
         for (size_t i = 0; sameArguments && i < mine.size(); ++i) {
             sameArguments = mine[i].argument == theirs[i].argument;
-            sameSpecs = sameSpecs && mine[i].spec == theirs[i].spec;
+            sameWriting = sameWriting && mine[i].written == theirs[i].written;
         }
         std::wstring lists = L"placeholders " + ListPlaceholders(mine) + L", English " + ListPlaceholders(theirs) + where;
         if (!sameArguments)
             Add(line.number, Kind::PlaceholderType, line.id, L"the arguments differ: " + lists);
-        else if (!sameSpecs)
+        else if (!sameWriting)
             Add(line.number, Kind::PlaceholderFormat, line.id, L"the formats differ: " + lists);
     }
 

@@ -61,7 +61,7 @@ std::vector<Placeholder> FindPlaceholders(const CString& text)
         int start = i++;
         Placeholder placeholder;
         if (i < length && chars[i] == L'%') {
-            placeholder.spec = L"%%";
+            placeholder.written = L"%%";
             placeholder.argument = L"literal %";
             found.push_back(placeholder);
             continue;
@@ -84,11 +84,11 @@ std::vector<Placeholder> FindPlaceholders(const CString& text)
         const wchar_t* argument = i < length ? ArgumentOf(chars[i]) : nullptr;
         if (argument == nullptr) {
             // printf prints what it cannot read as it stands; the next character is text again.
-            placeholder.spec.assign(chars + start, static_cast<size_t>((i < length ? i + 1 : length) - start));
+            placeholder.written.assign(chars + start, static_cast<size_t>((i < length ? i + 1 : length) - start));
             placeholder.argument = L"malformed";
             i = start;
         } else {
-            placeholder.spec.assign(chars + start, static_cast<size_t>(i + 1 - start));
+            placeholder.written.assign(chars + start, static_cast<size_t>(i + 1 - start));
             for (int s = 0; s < stars; ++s)
                 placeholder.argument += L"int width, ";
             placeholder.argument += size.empty() ? std::wstring(argument) : size + L" " + argument;
@@ -104,7 +104,7 @@ std::wstring ListPlaceholders(const std::vector<Placeholder>& placeholders)
         return L"none";
     std::wstring list;
     for (const Placeholder& placeholder : placeholders)
-        list += (list.empty() ? L"" : L", ") + placeholder.spec;
+        list += (list.empty() ? L"" : L", ") + placeholder.written;
     return list;
 }
 

@@ -10,7 +10,7 @@
 namespace strings_tool {
 
 struct Placeholder {
-    std::wstring spec;          // as written: "%d", "%.2f", "%-8ls", "%%"
+    std::wstring written;       // as written: "%d", "%.2f", "%-8ls", "%%"
     std::wstring argument;      // what it consumes: "int", "long int", "* real", "wide string"...
                                 // "literal %" for "%%", "malformed" for a "%" printf cannot read
 };
