@@ -8,19 +8,7 @@
 
 namespace controls::detail {
 
-namespace {
-
-// Whether the button is the default button of the dialog it sits in.
-bool IsDefaultButton(HWND button)
-{
-    const LRESULT answer = ::SendMessageW(::GetParent(button), DM_GETDEFID, 0, 0);
-    // A parent that is no dialog, or a dialog without a default button, answers no DC_HASDEFID.
-    return HIWORD(answer) == DC_HASDEFID && LOWORD(answer) == ::GetDlgCtrlID(button);
-}
-
-} // namespace
-
-void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover)
+void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover, bool isDefault)
 {
     CBufferDC dc(item.hDC);
     CFontDC font(dc, DEFAULT_GUI_FONT);
@@ -33,7 +21,7 @@ void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover)
     if (enabled && (hover || selected)) {
         pen.SetColor(::GetSysColor(COLOR_HIGHLIGHT));
         brush.SetColor(XPColour(selected ? Shade::PressedFill : Shade::LightFill));
-    } else if (focused || IsDefaultButton(item.hwndItem)) {
+    } else if (focused || isDefault) {
         pen.SetColor(::GetSysColor(COLOR_3DDKSHADOW));
     }
 

@@ -6,7 +6,8 @@
 namespace controls::detail {
 
 // Draws the button of `item` (resting, hot, pressed, focused, default or disabled) with its
-// window text centred; `hover` is whether the mouse is over it.
-void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover);
+// window text centred; `hover` is whether the mouse is over it, `isDefault` whether it holds
+// its dialog's default now.
+void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover, bool isDefault);
 
 } // namespace controls::detail

@@ -83,17 +83,28 @@ protected:
 
 // An owner-drawn push button in the XP look: hot under the mouse, pressed, focused and the
 // dialog's default button each have their own colours; a disabled button stays resting.
+// In a dialog it is a push button to the dialog manager: it answers WM_GETDLGCODE as a default
+// or other push button, and BM_SETSTYLE with BS_DEFPUSHBUTTON or BS_PUSHBUTTON makes it the
+// default or not (the dialog moves the default to the focused push button that way), so that
+// Enter runs the button with the focus and the default look follows it. The window's type stays
+// BS_OWNERDRAW throughout.
 class LOOMKIT_API CButtonXP : public CButton {
 public:
     void DrawItem(DRAWITEMSTRUCT* item) override;
+    // Whether it holds its dialog's default now (made BS_DEFPUSHBUTTON, by its template or the
+    // dialog manager).
+    bool IsDefault() const { return m_bDefault; }
 
 protected:
     void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    UINT OnGetDlgCode() override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnMouseLeave() override { OnMouseOut(); }
     void OnMouseOut();
 
     CHoverTracker m_tracker;
+    bool m_bDefault = false;
 };
 
 class CComboBoxXP;

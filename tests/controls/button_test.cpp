@@ -168,6 +168,67 @@ TEST_F(ButtonDialog, ShowsTheLooksOfTheRealMouseAndFocus)
     expectLook(plain, "disabled under the mouse", kBtnShadow, kButtonFace);
 }
 
+// The dialog manager's default-button protocol: Tab moves the default to the focused push
+// button (through BM_SETSTYLE), Enter runs the button that holds it, and the default look goes
+// with it; leaving the buttons gives the default back to OK.
+TEST(CButtonXP, EnterRunsTheFocusedButtonAndTheDefaultLookFollowsTheFocus)
+{
+    ParkMouse();
+    constexpr WORD kFieldId = 20;
+    TestDialog dialog({{L"EDIT", L"", kFieldId, WS_BORDER | WS_TABSTOP, 10, 10, 100, 14},
+                       {L"BUTTON", L"OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 40, 50, 14},
+                       {L"BUTTON", L"Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 70, 40, 50, 14}});
+    ButtonProbe ok, cancel;
+    ASSERT_TRUE(ok.SubclassDlgItem(IDOK, &dialog));
+    ASSERT_TRUE(cancel.SubclassDlgItem(IDCANCEL, &dialog));
+    ::SetFocus(dialog.Item(kFieldId));
+    PumpFramework();
+
+    auto border = [](ButtonProbe& button) {
+        button.Invalidate(FALSE);
+        return CaptureClient(button).Pixel(0, 0);
+    };
+    auto press = [](WORD key) {
+        PressKey(key, true);
+        PressKey(key, false);
+    };
+    auto enterRuns = [&]() -> WORD {
+        const size_t before = dialog.Commands().size();
+        press(VK_RETURN);
+        return dialog.Commands().size() == before + 1 ? dialog.Commands().back() : 0;
+    };
+    struct Step {
+        const char* label;
+        int tabs;            // Tab presses from the step before
+        HWND focus;          // where the focus is then
+        ButtonProbe* holder; // the button that holds the default
+        WORD enterRuns;      // what Enter runs
+    } steps[] = {
+        {"from the field, OK is the default", 0, dialog.Item(kFieldId), &ok, IDOK},
+        {"Tab to OK", 1, ok, &ok, IDOK},
+        {"Tab to Cancel takes the default to Cancel", 1, cancel, &cancel, IDCANCEL},
+        {"Tab on to the field gives it back to OK", 1, dialog.Item(kFieldId), &ok, IDOK},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        for (int i = 0; i < step.tabs; ++i)
+            press(VK_TAB);
+        ASSERT_EQ(step.focus, ::GetFocus());
+        for (ButtonProbe* button : {&ok, &cancel}) {
+            SCOPED_TRACE(button == &ok ? "OK" : "Cancel");
+            const bool holds = button == step.holder;
+            EXPECT_EQ(holds, button->IsDefault());
+            EXPECT_EQ(DLGC_BUTTON | (holds ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON),
+                      button->SendMessage(WM_GETDLGCODE));
+            EXPECT_EQ(BS_OWNERDRAW, button->GetStyle() & BS_TYPEMASK) << "the type stays owner-drawn";
+            const bool focused = ::GetFocus() == button->GetSafeHwnd();
+            EXPECT_EQ(holds || focused ? k3DDkShadow : kBtnShadow, border(*button));
+        }
+        SaveSnapshot(snapshot::Image::OfClient(dialog), step.label);
+        EXPECT_EQ(step.enterRuns, enterRuns());
+    }
+}
+
 } // namespace
 
 namespace {
