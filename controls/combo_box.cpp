@@ -70,8 +70,9 @@ void CComboBoxXP::OnWindowPosChanged(WINDOWPOS* pos)
 UINT CComboBoxXP::OnGetDlgCode()
 {
     UINT code = static_cast<UINT>(Default());
-    // Enter belongs to the combo box, not to the dialog's default button.
-    if (::GetKeyState(VK_RETURN) < 0)
+    // Enter is the combo box's own in a toolbar (the bar's command) and while its list is down
+    // (it closes the list); elsewhere in a dialog it confirms, through the default button.
+    if (::GetKeyState(VK_RETURN) < 0 && (IsInToolBar() || GetDroppedState()))
         code |= DLGC_WANTALLKEYS;
     return code;
 }

@@ -123,7 +123,9 @@ protected:
 
 // A combo box with a flat border and the flat arrow button. It is sized by its closed box
 // (border included) and drops a list of 7 items. Placed in a toolbar it shows its focus, sends
-// Enter as its identifier to the toolbar and gives the focus back to the frame on Escape.
+// Enter as its identifier to the toolbar and gives the focus back to the frame on Escape. In a
+// dialog Enter with the list closed is the dialog's (its default button runs); with the list
+// dropped it only closes the list.
 class LOOMKIT_API CComboBoxXP : public CComboBox {
 public:
     CComboBoxXP() = default;

@@ -108,30 +108,36 @@ TEST(CComboBoxXP, InAToolbarShowsItsFocusSendsEnterAndGivesEscapeBack)
     EXPECT_EQ(kWindow, Border(combo)) << "the focus look is gone";
 }
 
-// In a dialog the combo box keeps Enter: the default button is not pressed.
-TEST(CComboBoxXP, InADialogKeepsEnterFromTheDefaultButton)
+// In a dialog Enter confirms from a combo box of either kind as from any other control: the
+// default button runs. With the list dropped, Enter only closes the list.
+TEST(CComboBoxXP, InADialogLeavesEnterToTheDefaultButtonUnlessTheListIsDropped)
 {
-    constexpr WORD kComboId = 20, kEditId = 21;
-    TestDialog dialog({{L"BUTTON", L"OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 60, 50, 14},
-                       {L"COMBOBOX", L"", kComboId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 10, 100, 80},
-                       {L"EDIT", L"", kEditId, WS_BORDER | WS_TABSTOP, 10, 35, 100, 14}});
-    CComboBoxXP combo;
-    ASSERT_TRUE(combo.SubclassDlgItem(kComboId, &dialog));
-    combo.AddString(L"one");
-    combo.AddString(L"two");
-    auto pressEnter = [&] {
-        PressKey(VK_RETURN, true);
-        PressKey(VK_RETURN, false);
-        const std::vector<WORD>& commands = dialog.Commands();
-        return std::count(commands.begin(), commands.end(), WORD(IDOK));
-    };
-    ::SetFocus(dialog.Item(kEditId));
-    PumpFramework();
-    ASSERT_EQ(1, pressEnter()) << "from the edit, Enter presses the default button";
-    combo.SetFocus();
-    PumpFramework();
-    ASSERT_EQ(combo.GetSafeHwnd(), ::GetFocus());
-    EXPECT_EQ(1, pressEnter()) << "from the combo box it does not";
+    constexpr WORD kComboId = 20;
+    for (DWORD kind : {DWORD(CBS_DROPDOWNLIST), DWORD(CBS_DROPDOWN)}) {
+        SCOPED_TRACE(kind == CBS_DROPDOWNLIST ? "drop-down list" : "drop-down with an edit");
+        TestDialog dialog({{L"BUTTON", L"OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 60, 50, 14},
+                           {L"COMBOBOX", L"", kComboId, kind | WS_VSCROLL | WS_TABSTOP, 10, 10, 100, 80}});
+        CComboBoxXP combo;
+        ASSERT_TRUE(combo.SubclassDlgItem(kComboId, &dialog));
+        combo.AddString(L"one");
+        combo.AddString(L"two");
+        auto pressEnter = [&] {
+            PressKey(VK_RETURN, true);
+            PressKey(VK_RETURN, false);
+            const std::vector<WORD>& commands = dialog.Commands();
+            return std::count(commands.begin(), commands.end(), WORD(IDOK));
+        };
+        combo.SetFocus();
+        PumpFramework();
+        ASSERT_TRUE(::GetFocus() == combo.GetSafeHwnd() || ::IsChild(combo, ::GetFocus()));
+        EXPECT_EQ(1, pressEnter()) << "the list closed: Enter runs OK";
+
+        combo.ShowDropDown(TRUE);
+        PumpFramework();
+        ASSERT_TRUE(combo.GetDroppedState());
+        EXPECT_EQ(1, pressEnter()) << "the list dropped: Enter does not run OK";
+        EXPECT_FALSE(combo.GetDroppedState()) << "it closes the list";
+    }
 }
 
 } // namespace
