@@ -6,16 +6,33 @@ namespace ini {
 
 namespace {
 
-// The folder of a path, as GetTempFileNameW takes it: up to its last separator, or "." .
+// The path made full against the current folder (or, for "D:name", that drive's current
+// folder). A relative temporary name such as ".\\ini1A2.tmp" is what GetTempFileNameW makes of a
+// relative folder, and Wine's ReplaceFileW refuses it (ERROR_DIRECTORY): every save over an
+// existing file named relatively would fail. The path as given when it cannot be resolved.
+std::wstring FullPath(const std::wstring& path)
+{
+    DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return path;
+    std::wstring full(needed, L'\0');
+    DWORD length = GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
+    if (length == 0 || length >= needed)
+        return path;
+    full.resize(length);
+    return full;
+}
+
+// The folder of a full path, as GetTempFileNameW takes it: up to its last separator.
 std::wstring FolderOf(const std::wstring& path)
 {
     size_t split = path.find_last_of(L"\\/");
-    if (split == std::wstring::npos)
-        return path.size() > 1 && path[1] == L':' ? path.substr(0, 2) : L".";
-    return path.substr(0, split + 1);
+    return split == std::wstring::npos ? std::wstring(L".") : path.substr(0, split + 1);
 }
 
 } // namespace
+
+SaveFile::SaveFile(const wchar_t* target) : m_target(FullPath(target)) {}
 
 SaveFile::~SaveFile()
 {

@@ -14,7 +14,7 @@ namespace ini {
 
 class SaveFile final : public ByteSink {
 public:
-    explicit SaveFile(const wchar_t* target) : m_target(target) {}
+    explicit SaveFile(const wchar_t* target);
     ~SaveFile();        // removes the temporary file unless it took the target's place
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -31,7 +31,7 @@ public:
     DWORD Error() const { return m_error; }
 
 private:
-    std::wstring m_target;
+    std::wstring m_target;          // made full: the temporary and the replacement need it
     std::wstring m_temporary;       // empty once it is the target (or must stay, see Commit)
     HANDLE m_file = INVALID_HANDLE_VALUE;
     DWORD m_error = ERROR_SUCCESS;  // the first failure

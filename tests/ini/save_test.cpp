@@ -1,6 +1,7 @@
 // save_test.cpp -- SaveAs puts a new file in its target's place only when it is whole: on a full
 // volume, over a read-only target or one another program holds open, the file that was there
-// stays as it was; a save that succeeds leaves exactly the new file.
+// stays as it was; a save that succeeds leaves exactly the new file, also when it is named
+// relative to a current folder.
 #include "full_volume.h"
 #include "ini_capture.h"
 
@@ -8,6 +9,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -15,7 +17,10 @@ namespace {
 
 using ini_test::FullVolume;
 using ini_test::StderrCapture;
+using testing_support::ExeFolder;
+using testing_support::MakeFolder;
 using testing_support::ReadBytes;
+using testing_support::RemovePath;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 
@@ -37,11 +42,11 @@ void FillTree(CINIFile& file)
     }
 }
 
-std::set<std::wstring> FolderNames(const TempDir& folder)
+std::set<std::wstring> FolderNames(const std::wstring& folder)
 {
     std::set<std::wstring> names;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
@@ -93,7 +98,7 @@ TEST(SaveAs, FullVolumeKeepsThePreviousFile)
             EXPECT_EQ(0, result) << label;
             ExpectSaveFailure(capture.Take(), path, ERROR_DISK_FULL, label);
             EXPECT_EQ(kOldSettings, ReadBytes(path)) << label;
-            EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, FolderNames(folder)) << label << ": no temporary stays";
+            EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, FolderNames(folder.Path())) << label << ": no temporary stays";
         }
     }
 }
@@ -117,7 +122,7 @@ TEST(SaveAs, SuccessLeavesExactlyTheNewFile)
         EXPECT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN), GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN)
             << "the target keeps its attributes";
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, FolderNames(folder));
+        EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, FolderNames(folder.Path()));
     }
     EXPECT_EQ(L"", capture.Take());
 }
@@ -152,8 +157,91 @@ TEST(SaveAs, TargetsThatCannotBeReplacedStayAsTheyWere)
         EXPECT_EQ(1, tree.SaveAs(path.c_str(), format)) << "held open with delete sharing";
         CloseHandle(held);
         EXPECT_NE(kOldSettings, ReadBytes(path));
-        EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, FolderNames(folder));
+        EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, FolderNames(folder.Path()));
     }
+}
+
+// Makes `folder` the current folder, and the current folder of its drive, for the scope; the
+// drive's entry ("=C:") is what a name such as "C:settings.ini" is resolved against while the
+// process's current folder is on another drive.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::wstring& folder) : m_drive(L"=" + folder.substr(0, 2))
+    {
+        wchar_t saved[MAX_PATH];
+        GetCurrentDirectoryW(MAX_PATH, saved);
+        m_saved = saved;
+        SetEnvironmentVariableW(m_drive.c_str(), folder.c_str());
+        SetCurrentDirectoryW(folder.c_str());
+    }
+    ~CurrentFolder() { SetCurrentDirectoryW(m_saved.c_str()); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::wstring m_drive;
+    std::wstring m_saved;
+};
+
+// Saved twice, since only the second save replaces a file: a relative temporary name made every
+// save over an existing file fail ("Directory name invalid").
+TEST(SaveAs, RelativeNamesSaveAgainAndAgain)
+{
+    TempDir folder;                                     // on the temporary folder's drive
+    std::wstring inner = folder / L"inner";
+    MakeFolder(inner);
+    // A folder on another drive: the tests run from a drive other than the temporary folder's.
+    std::wstring other = ExeFolder() + L"\\relative_" + std::to_wstring(GetCurrentProcessId());
+    MakeFolder(other);
+    ASSERT_NE(towupper(folder.Path()[0]), towupper(other[0])) << "the drive-relative case needs two drives";
+    std::wstring drive = other.substr(0, 2);
+
+    struct Case {
+        const char* label;
+        std::wstring current;       // the current folder while saving
+        std::wstring driveFolder;   // the current folder of the other drive, or none
+        std::wstring name;
+        std::wstring saved;         // where the file must be
+    } cases[] = {
+        {"bare name", inner, L"", L"settings.ini", inner + L"\\settings.ini"},
+        {"dot name", inner, L"", L".\\settings.ini", inner + L"\\settings.ini"},
+        {"dot-dot name", inner, L"", L"..\\settings.ini", folder / L"settings.ini"},
+        {"sub-folder name", folder.Path(), L"", L"inner\\settings.ini", inner + L"\\settings.ini"},
+        {"other drive's current folder", inner, other, drive + L"settings.ini", other + L"\\settings.ini"},
+    };
+    CINIFile tree;
+    StderrCapture capture;
+    for (const Case& c : cases) {
+        for (int format : {0, 1}) {
+            std::string label = std::string(c.label) + (format ? ", binary" : ", text");
+            std::string written[2];
+            for (int round = 0; round < 2; ++round) {
+                tree.Create();
+                tree.SectionAdd(round ? "Second" : "First");
+                int result;
+                {
+                    std::unique_ptr<CurrentFolder> driveCurrent;
+                    if (!c.driveFolder.empty())
+                        driveCurrent = std::make_unique<CurrentFolder>(c.driveFolder);
+                    CurrentFolder current(c.current);
+                    result = tree.SaveAs(c.name.c_str(), format);
+                }
+                EXPECT_EQ(1, result) << label << ", save " << round + 1;
+                written[round] = ReadBytes(c.saved);
+            }
+            EXPECT_EQ(L"", capture.Take()) << label;
+            EXPECT_NE(written[0], written[1]) << label << ": the second save replaced the first";
+            EXPECT_NE(std::string::npos, written[1].find("Second")) << label;
+            std::wstring savedFolder = c.saved.substr(0, c.saved.rfind(L'\\'));
+            std::set<std::wstring> names;
+            for (const std::wstring& name : FolderNames(savedFolder))
+                if (name != L"inner")
+                    names.insert(name);
+            EXPECT_EQ(std::set<std::wstring>{L"settings.ini"}, names) << label << ": no temporary stays";
+            DeleteFileW(c.saved.c_str());
+        }
+    }
+    RemovePath(other);
 }
 
 } // namespace
