@@ -22,6 +22,8 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/loomkitConfig.cmake.in
 # Not architecture-independent: the version check also refuses a 32-bit host build.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/loomkitConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/loomkitConfig.cmake ${PROJECT_BINARY_DIR}/loomkitConfigVersion.cmake
+              ${CMAKE_CURRENT_LIST_DIR}/LoomkitToolbarBitmap.cmake ${CMAKE_CURRENT_LIST_DIR}/toolbar_bitmap.py
+              ${CMAKE_CURRENT_LIST_DIR}/toolbar_glyphs.txt
         DESTINATION ${package_dir})
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/loomkit)

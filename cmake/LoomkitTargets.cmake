@@ -41,15 +41,4 @@ function(loomkit_add_test name)
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${name} PROPERTIES ${props})
 endfunction()
 
-# loomkit_toolbar_bitmap(TARGET RC_SCRIPT): the toolbar bitmap that scripts/toolbar_bitmap.py
-# draws, made in the current binary folder, where the target's resource script finds
-# "toolbar.bmp".
-function(loomkit_toolbar_bitmap target script)
-  set(bitmap ${CMAKE_CURRENT_BINARY_DIR}/toolbar.bmp)
-  add_custom_command(OUTPUT ${bitmap}
-                     COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/toolbar_bitmap.py ${bitmap}
-                     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/toolbar_bitmap.py VERBATIM)
-  target_sources(${target} PRIVATE ${bitmap})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
-  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${bitmap})
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/LoomkitToolbarBitmap.cmake)

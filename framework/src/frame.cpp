@@ -2,6 +2,7 @@
 #include "framework/frame.h"
 #include "framework/fwres.h"
 #include "classes.h"
+#include "diagnostics.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ BOOL CFrameWnd::Create(const wchar_t* className, const wchar_t* windowName, DWOR
         className = kFrameClass;
     }
     HMENU menu = nullptr;
-    if (menuName && !(menu = ::LoadMenuW(AfxGetResourceHandle(), menuName)))
+    if (menuName && !(menu = ::LoadMenuW(AfxGetResourceHandle(), menuName))) {
+        fw::detail::ReportResourceFailure(L"CFrameWnd::Create", menuName, L"the menu resource could not be loaded");
         return FALSE;
+    }
     // rectDefault leaves place and size to the system.
     const bool systemPlaces = CRect(rect) == rectDefault;
     const int x = systemPlaces ? CW_USEDEFAULT : rect.left, y = systemPlaces ? CW_USEDEFAULT : rect.top;
@@ -57,8 +60,15 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent)
 {
     const wchar_t* name = MAKEINTRESOURCEW(resourceId);
     const wchar_t* menuName = ::FindResourceW(AfxGetResourceHandle(), name, RT_MENU) ? name : nullptr;
-    if (!Create(nullptr, LoadFrameTitle(resourceId), style, rectDefault, parent, menuName))
+    ::SetLastError(0);
+    if (!Create(nullptr, LoadFrameTitle(resourceId), style, rectDefault, parent, menuName)) {
+        CString reason;
+        reason.Format(L"the window was not created (system error %lu); a frame's OnCreate answers -1 when one "
+                      L"of its bars fails to load, as a message just before this one then says",
+                      ::GetLastError());
+        fw::detail::ReportResourceFailure(L"LoadFrame", name, reason);
         return FALSE;
+    }
     LoadAcceleratorsAndIcons(resourceId);
     return TRUE;
 }

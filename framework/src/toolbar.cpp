@@ -2,6 +2,7 @@
 #include "framework/cmdui.h"
 #include "framework/frame.h"
 #include "framework/toolbar.h"
+#include "diagnostics.h"
 
 #include <vector>
 
@@ -15,6 +16,15 @@ constexpr size_t kVersionOffset = 0, kWidthOffset = 2, kHeightOffset = 4, kCount
 constexpr WORD kResourceVersion = 1;
 
 WORD ReadWord(const BYTE* data, size_t offset) { return static_cast<WORD>(data[offset] | data[offset + 1] << 8); }
+
+// windres's own TOOLBAR statement writes DWORDs: width, height, count, then one per button.
+bool IsWindresLayout(const BYTE* data, DWORD size)
+{
+    constexpr DWORD kWindresItemsOffset = 12;
+    if (size < kWindresItemsOffset || ReadWord(data, 2) != 0 || ReadWord(data, 6) != 0 || ReadWord(data, 10) != 0)
+        return false;
+    return size == kWindresItemsOffset + 4u * ReadWord(data, 8);
+}
 
 // The update of one button: enabled and checked states only, a button shows no text.
 class ToolCmdUI : public CCmdUI {
@@ -119,23 +129,33 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) { return LoadToolBar(MAKEINTRESOURCE
 
 BOOL CToolBar::LoadToolBar(const wchar_t* resourceName)
 {
+    const auto refuse = [resourceName](const wchar_t* reason) {
+        fw::detail::ReportResourceFailure(L"LoadToolBar", resourceName, reason);
+        return FALSE;
+    };
     const HINSTANCE module = AfxGetResourceHandle();
     HRSRC resource = ::FindResourceW(module, resourceName, MAKEINTRESOURCEW(FW_RT_TOOLBAR_ID));
     if (!resource)
-        return FALSE;
+        return refuse(L"no toolbar resource (type 241) of that name in the resource module");
     const DWORD size = ::SizeofResource(module, resource);
     HGLOBAL loaded = ::LoadResource(module, resource);
     const auto* data = static_cast<const BYTE*>(loaded ? ::LockResource(loaded) : nullptr);
-    if (!data || size < kItemsOffset || ReadWord(data, kVersionOffset) != kResourceVersion)
-        return FALSE;
+    if (!data || size < kItemsOffset)
+        return refuse(L"the resource is shorter than its header of four WORDs");
+    if (ReadWord(data, kVersionOffset) != kResourceVersion) {
+        if (IsWindresLayout(data, size))
+            return refuse(L"written by windres's TOOLBAR statement (DWORDs, no version), a layout of its own: "
+                          L"write it with FW_TOOLBAR of framework/fwres.h");
+        return refuse(L"its first WORD, the version, is not 1");
+    }
     const WORD count = ReadWord(data, kCountOffset);
     if (size < kItemsOffset + 2u * count)
-        return FALSE; // a resource shorter than its own count
+        return refuse(L"the resource is shorter than the button count it gives");
     std::vector<UINT> ids(count);
     for (WORD i = 0; i < count; ++i)
         ids[i] = ReadWord(data, kItemsOffset + 2u * i);
     if (!SetButtons(ids.data(), count))
-        return FALSE;
+        return refuse(L"the toolbar control refused its buttons (is the bar created?)");
     const CSize image(ReadWord(data, kWidthOffset), ReadWord(data, kHeightOffset));
     SetSizes(CSize(image.cx + 7, image.cy + 7), image);
     return LoadBitmap(resourceName);
@@ -147,10 +167,14 @@ BOOL CToolBar::LoadBitmap(const wchar_t* resourceName)
 {
     auto bitmap = static_cast<HBITMAP>(
         ::LoadImageW(AfxGetResourceHandle(), resourceName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap)
+    if (!bitmap) {
+        fw::detail::ReportResourceFailure(L"LoadBitmap", resourceName, L"no bitmap resource of that name");
         return FALSE;
+    }
     BOOL added = AddImages(bitmap);
     ::DeleteObject(bitmap);
+    if (!added)
+        fw::detail::ReportResourceFailure(L"LoadBitmap", resourceName, L"its images could not be made into a list");
     return added;
 }
 

@@ -1,6 +1,9 @@
 // toolbar_test.cpp -- CToolBar's buttons, resources and the layout a derived bar can steer.
 #include "bars_fixture.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using namespace bars_test;
@@ -55,14 +58,94 @@ TEST(CToolBar, LoadsItsButtonsAndImagesFromAToolbarResource)
                                    {"inside the first image", 3 + 8, 3 + 8, RGB(200, 30, 30)}});
 }
 
-TEST(CToolBar, ADamagedOrMissingResourceIsRefused)
+// What OutputDebugStringW sends while it lives: Wine raises DBG_PRINTEXCEPTION_C with the
+// text converted to 8 bits, which a vectored handler sees first and may end.
+class DebugOutput {
+public:
+    DebugOutput() { s_text = &m_text, m_handler = ::AddVectoredExceptionHandler(1, &Catch); }
+    ~DebugOutput() { ::RemoveVectoredExceptionHandler(m_handler), s_text = nullptr; }
+    DebugOutput(const DebugOutput&) = delete;
+    DebugOutput& operator=(const DebugOutput&) = delete;
+
+    // What came since the last call.
+    std::string Take() { return std::exchange(m_text, std::string()); }
+
+private:
+    static LONG CALLBACK Catch(EXCEPTION_POINTERS* info)
+    {
+        const EXCEPTION_RECORD* record = info->ExceptionRecord;
+        if (record->ExceptionCode != DBG_PRINTEXCEPTION_C || record->NumberParameters < 2 || !s_text)
+            return EXCEPTION_CONTINUE_SEARCH;
+        s_text->append(reinterpret_cast<const char*>(record->ExceptionInformation[1]));
+        return EXCEPTION_CONTINUE_EXECUTION;
+    }
+
+    static inline std::string* s_text = nullptr;
+    std::string m_text;
+    void* m_handler;
+};
+
+TEST(CToolBar, ADamagedOrMissingResourceIsRefusedAndSaysWhy)
 {
     OpenFrame frame;
     CToolBar bar;
     ASSERT_TRUE(bar.Create(frame.get()));
-    EXPECT_FALSE(bar.LoadToolBar(IDR_SHORTBAR));
-    EXPECT_FALSE(bar.LoadToolBar(999));
-    EXPECT_FALSE(bar.LoadBitmap(999));
+    DebugOutput output;
+    const struct {
+        const char* label;
+        UINT id;
+        const char* message;
+    } cases[] = {
+        {"counts more buttons than it holds", IDR_SHORTBAR,
+         "loomfw: LoadToolBar of resource 102: the resource is shorter than the button count it gives\n"},
+        {"missing", 999, "loomfw: LoadToolBar of resource 999: no toolbar resource (type 241) of that name in the "
+                         "resource module\n"},
+        {"windres's TOOLBAR statement", IDR_WINDRESBAR,
+         "loomfw: LoadToolBar of resource 103: written by windres's TOOLBAR statement (DWORDs, no version), a layout "
+         "of its own: write it with FW_TOOLBAR of framework/fwres.h\n"},
+        {"no bitmap", IDR_NOBITMAPBAR, "loomfw: LoadBitmap of resource 104: no bitmap resource of that name\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(bar.LoadToolBar(c.id)) << c.label;
+        EXPECT_EQ(c.message, output.Take()) << c.label;
+    }
+    EXPECT_FALSE(bar.LoadBitmap(L"NAMED"));
+    EXPECT_EQ("loomfw: LoadBitmap of resource \"NAMED\": no bitmap resource of that name\n", output.Take());
+}
+
+TEST(CToolBar, TheMacroWritesTheLayoutItReads)
+{
+    OpenFrame frame;
+    CToolBar& bar = frame->m_wndSecondBar; // IDR_SECONDBAR, written with FW_TOOLBAR
+    ASSERT_EQ(3, bar.GetCount());
+    const UINT ids[] = {ID_TEST_PASTE, ID_SEPARATOR, ID_TEST_NOHANDLER};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ids[i], bar.GetItemID(i)) << i;
+    EXPECT_EQ(CSize(16, 15), bar.m_sizeImage);
+}
+
+// A frame whose creation fails as a host's does when its toolbar resource is refused.
+class FrameWithWindresBar : public CFrameWnd {
+protected:
+    int OnCreate(CREATESTRUCTW* create) override
+    {
+        if (CFrameWnd::OnCreate(create) == -1 || !m_bar.Create(this) || !m_bar.LoadToolBar(IDR_WINDRESBAR))
+            return -1;
+        return 0;
+    }
+    CToolBar m_bar;
+};
+
+TEST(CFrameWnd, AFailedLoadFrameSaysWhyAfterTheBarThatMadeItFail)
+{
+    DebugOutput output;
+    auto* frame = new FrameWithWindresBar;
+    EXPECT_FALSE(frame->LoadFrame(IDR_TESTFRAME)); // the frame deleted itself
+    const std::string said = output.Take();
+    const std::string bar = "loomfw: LoadToolBar of resource 103: written by windres's TOOLBAR statement";
+    const std::string loadFrame = "loomfw: LoadFrame of resource 100: the window was not created (system error ";
+    EXPECT_EQ(0u, said.find(bar)) << said;
+    EXPECT_NE(std::string::npos, said.find("\n" + loadFrame)) << said;
 }
 
 TEST(CToolBar, StylesKeepTheStateInTheHighWord)

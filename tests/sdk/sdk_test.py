@@ -7,6 +7,8 @@
             the CMake package and the documents, as in the source; the archive exactly the tree
   headers   tests/sdk/headers built against the unpacked archive (every header alone, a host
             that uses zlib too) and its zlib host run under Wine
+  bitmap    the toolbar bitmap tool of the unpacked CMake package: the sample glyphs drawn, and
+            faulty glyph files refused with the file and line, writing nothing
   example   the example host shipped in the unpacked archive built against it and run under Wine
 
 Prints one line per check and exits 1 when any fails."""
@@ -113,6 +115,8 @@ def expected_tree(a):
                     "cmake/loomkit/loomkitConfigVersion.cmake", "cmake/loomkit/loomkitTargets.cmake",
                     "cmake/loomkit/loomkitTargets-release.cmake"):
         expected[f"lib/{library}"] = None
+    for helper in ("LoomkitToolbarBitmap.cmake", "toolbar_bitmap.py", "toolbar_glyphs.txt"):
+        expected[f"lib/cmake/loomkit/{helper}"] = os.path.join(a.source, "cmake", helper)
     for document in ("README.md", "LICENSE"):
         expected[f"share/doc/loomkit/{document}"] = os.path.join(a.source, document)
     example = os.path.join(a.source, "examples", "host")
@@ -156,6 +160,39 @@ def step_headers(sdk):
     check(ran.returncode == 0, "a host using zlib.h and zlib beside the archive functions runs")
 
 
+def step_bitmap(sdk):
+    tool = os.path.join(sdk.unpacked, "lib", "cmake", "loomkit", "toolbar_bitmap.py")
+    work = os.path.join(sdk.args.work, "bitmap")
+    os.makedirs(work, exist_ok=True)
+    output = os.path.join(work, "toolbar.bmp")
+    drawn = run([sys.executable, tool, os.path.join(os.path.dirname(tool), "toolbar_glyphs.txt"), output])
+    with open(output, "rb") as bitmap:
+        header = bitmap.read(26)
+    width, height = int.from_bytes(header[18:22], "little"), int.from_bytes(header[22:26], "little")
+    check(drawn.returncode == 0 and header[:2] == b"BM" and (width, height) == (8 * 16, 15),
+          f"the sample glyphs drawn as eight 16x15 images ({width}x{height})")
+
+    good = "size 2 2\ncolour . 192 192 192\ncolour k 0 0 0\nglyph a\n.k\nk.\n"
+    cases = [  # label, glyph file, line, reason
+        ("a row of the wrong width", good.replace(".k\n", ".kk\n"), 5, "a line of 3 characters, not 2"),
+        ("a character without a colour", good.replace("k.\n", "x.\n"), 6, "no colour for 'x'"),
+        ("a glyph cut short", good[:-3], 4, "the glyph has fewer than 2 lines"),
+        ("a colour above 255", good.replace("0 0 0", "0 256 0"), 3, "a number above 255"),
+        ("a glyph before the size", good.replace("size 2 2\n", ""), 3, "a glyph before the size"),
+        ("an unknown statement", "sise 2 2\n", 1, "unknown statement 'sise'"),
+    ]
+    glyphs = os.path.join(work, "glyphs")
+    for label, text, line, reason in cases:
+        with open(glyphs, "w") as source:
+            source.write(text)
+        if os.path.exists(output):
+            os.remove(output)
+        refused = subprocess.run([sys.executable, tool, glyphs, output], capture_output=True, text=True)
+        said = refused.stderr.strip()
+        check(refused.returncode == 1 and said == f"toolbar_bitmap.py: {glyphs}:{line}: {reason}"
+              and not os.path.exists(output), f"{label} refused ({said})")
+
+
 def step_example(sdk):
     binary = os.path.join(sdk.args.work, "example")
     if not sdk.build_against_unpacked(os.path.join(sdk.unpacked, "share", "doc", "loomkit", "examples", "host"), binary):
@@ -190,7 +227,7 @@ def step_example(sdk):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("step", choices=["package", "contents", "headers", "example"])
+    parser.add_argument("step", choices=["package", "contents", "headers", "bitmap", "example"])
     for option in ("source", "build", "work", "name", "wine", "toolchain", "generator", "make-program", "pack-tool"):
         parser.add_argument(f"--{option}", required=True)
     args = parser.parse_args()

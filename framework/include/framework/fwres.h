@@ -9,6 +9,21 @@
  * WORD command identifier per button, 0 for a separator. */
 #define FW_RT_TOOLBAR_ID 241
 
+/* Writes such a resource in a resource script; windres's own TOOLBAR statement writes another
+ * layout (DWORDs, no version) that LoadToolBar refuses. The count is taken from the list:
+ *     IDR_MAIN FW_TOOLBAR(16, 15, ID_FILE_NEW, ID_FILE_OPEN, ID_SEPARATOR, ID_FILE_SAVE)
+ * gives a bar of three buttons and a gap, its 16x15 images taken from the bitmap IDR_MAIN.
+ * At most 64 entries. */
+#define FW_TOOLBAR(width, height, ...) \
+    FW_RT_TOOLBAR_ID BEGIN 1, width, height, FW_TOOLBAR_COUNT_(__VA_ARGS__), __VA_ARGS__ END
+#define FW_TOOLBAR_COUNT_(...) FW_TOOLBAR_NTH_(__VA_ARGS__, 64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, \
+    47, 46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, \
+    23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+#define FW_TOOLBAR_NTH_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, \
+    _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, \
+    _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59, _60, \
+    _61, _62, _63, _64, n, ...) n
+
 #define ID_SEPARATOR 0
 
 /* Strings */
