@@ -2,7 +2,8 @@
 // answers to WM_MEASUREITEM; plain arithmetic, no Win32.
 //
 // Bits 0-7: the item's height in pixels, 0 for a menu-bar item. Bits 8-15: the width of the
-// menu's widest shortcut text (its low 8 bits only). Bits 16-31: the width of the menu's widest
+// menu's widest shortcut text, clamped to 255 (a wider one is cut at the popup's edge rather
+// than wrapping to a narrow column). Bits 16-31: the width of the menu's widest
 // display caption, or of a menu-bar item's own caption. A separator's word is its height alone.
 #pragma once
 
@@ -16,10 +17,12 @@ constexpr int kCaptionLead = 30;
 constexpr int kRightMargin = 12;
 // Room a menu-bar item keeps on its right for the shadow of its opened state.
 constexpr int kBarItemShadow = 4;
+// The widest shortcut column the data word holds.
+constexpr int kWidestShortcut = 0xFF;
 
 constexpr uint32_t PopupItemData(int height, int shortcutWidth, int captionWidth)
 {
-    return (static_cast<uint32_t>(height) & 0xFF) | ((static_cast<uint32_t>(shortcutWidth) & 0xFF) << 8) |
+    return (static_cast<uint32_t>(height) & 0xFF) | ((static_cast<uint32_t>(shortcutWidth < kWidestShortcut ? shortcutWidth : kWidestShortcut) & 0xFF) << 8) |
            ((static_cast<uint32_t>(captionWidth) & 0xFFFF) << 16);
 }
 

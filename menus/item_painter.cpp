@@ -27,7 +27,7 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
         CBrushDC brush(dc, MenuColour(MenuShade::OpenedBarItem));
         opened = barBody;
         dc.Rectangle(&barBody);
-        dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), ::GetSysColor(COLOR_BTNFACE));
+        dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), MenuBarColour());
         ShadeRightEdge(dc, dc, rc.right, rc.top, rc.Height());
         return true;
     }
@@ -37,14 +37,14 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
                                              : MenuColour(MenuShade::SelectedItem));
         if (state.bar) {
             dc.Rectangle(&barBody);
-            dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), ::GetSysColor(COLOR_BTNFACE));
+            dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), MenuBarColour());
         } else {
             dc.Rectangle(&rc);
         }
         return false;
     }
     if (state.bar) {
-        dc.FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
+        dc.FillSolidRect(&rc, MenuBarColour());
     } else {
         dc.FillSolidRect(rc.left, rc.top, kIconBandRight - rc.left, rc.Height(), MenuColour(MenuShade::IconBand));
         dc.FillSolidRect(kIconBandRight, rc.top, rc.right - kIconBandRight, rc.Height(),

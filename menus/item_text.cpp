@@ -26,12 +26,20 @@ CString WithoutFirstAmpersand(const CString& caption)
     return measured;
 }
 
-bool HasMnemonic(const CString& caption, wchar_t typed)
+bool HasMnemonic(const CString& caption, unsigned typed)
 {
-    const wint_t wanted = std::towupper(typed);
-    for (int j = caption.GetLength() - 2; j >= 0; --j) {
-        if (caption[j] == L'&' && std::towupper(caption[j + 1]) == wanted && (j == 0 || caption[j - 1] != L'&'))
-            return true;
+    // A menu key is one UTF-16 unit: a character past it is no caption's mnemonic.
+    if (typed > 0xFFFF)
+        return false;
+    const int length = caption.GetLength();
+    for (int j = 0; j + 1 < length; ++j) {
+        if (caption[j] != L'&')
+            continue;
+        if (caption[j + 1] == L'&') {
+            ++j; // "&&" shows one literal ampersand
+            continue;
+        }
+        return std::towupper(caption[j + 1]) == std::towupper(static_cast<wchar_t>(typed));
     }
     return false;
 }

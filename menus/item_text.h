@@ -12,8 +12,9 @@ CString DisplayCaption(const CString& caption);
 CString ShortcutText(const CString& caption);
 // The caption as it is measured: its first '&' removed.
 CString WithoutFirstAmpersand(const CString& caption);
-// Whether `typed` is the caption's mnemonic: a '&' that is not itself the second of a pair
-// "&&", followed by the character, both compared upper-cased by the C runtime.
-bool HasMnemonic(const CString& caption, wchar_t typed);
+// Whether `typed` is the caption's mnemonic, as the menu underlines it: the character after the
+// first '&' that is not part of a pair "&&", both compared upper-cased by the C runtime. A typed
+// character outside the 16-bit range matches nothing.
+bool HasMnemonic(const CString& caption, unsigned typed);
 
 } // namespace menus

@@ -13,7 +13,7 @@ LRESULT CMenuXP::OnMenuChar(HMENU menu, UINT ch, UINT flags)
     const int count = ::GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         CMenuItem item(menu, i, true);
-        if (menus::HasMnemonic(item.GetDisplayCaption(), static_cast<wchar_t>(ch)))
+        if (menus::HasMnemonic(item.GetDisplayCaption(), ch))
             return MAKELRESULT(i, MNC_EXECUTE);
     }
     return MAKELRESULT(0, MNC_IGNORE);

@@ -16,7 +16,9 @@ public:
     bool IsRadio() const noexcept { return (m_itemInfo.fType & MFT_RADIOCHECK) != 0; }
     bool IsChecked() const noexcept { return (m_itemInfo.fState & MFS_CHECKED) != 0; }
     bool IsDefault() const noexcept { return (m_itemInfo.fState & MFS_DEFAULT) != 0; }
-    bool IsDisabled() const noexcept { return (m_itemInfo.fState & MFS_DISABLED) == MFS_DISABLED; }
+    // Greyed: MF_GRAYED alone, the common spelling, as well as MFS_DISABLED (both bits). An item
+    // only MF_DISABLED looks enabled, as the system draws it.
+    bool IsDisabled() const noexcept { return (m_itemInfo.fState & MF_GRAYED) != 0; }
     bool HasImage() const noexcept { return m_ImgDesc.HasImage(); }
 
     CString GetDisplayCaption() const;

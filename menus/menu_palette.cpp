@@ -41,4 +41,11 @@ COLORREF MenuColour(MenuShade shade)
     return AdjustHLS(::GetSysColor(rule.systemColour), rule.luminancePercent, rule.saturationPercent);
 }
 
+COLORREF MenuBarColour()
+{
+    BOOL flat = FALSE;
+    ::SystemParametersInfoW(SPI_GETFLATMENU, 0, &flat, 0);
+    return ::GetSysColor(flat ? COLOR_MENUBAR : COLOR_MENU);
+}
+
 } // namespace menus

@@ -23,5 +23,9 @@ enum class MenuShade {
 };
 
 COLORREF MenuColour(MenuShade shade);
+// What the system fills the menu bar with right of its items (the menu-bar colour with flat
+// menus, else the menu colour): resting and shadow parts of menu-bar items take it too, so that
+// the bar reads as one.
+COLORREF MenuBarColour();
 
 } // namespace menus

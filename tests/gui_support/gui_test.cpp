@@ -16,6 +16,8 @@ const Pin kPins[] = {
     {COLOR_HIGHLIGHT, kHighlight},   {COLOR_BTNFACE, kBtnFace},     {COLOR_INFOBK, kInfoBk},
     {COLOR_3DDKSHADOW, k3DDkShadow}, {COLOR_BTNSHADOW, kBtnShadow}, {COLOR_WINDOW, kWindow},
     {COLOR_MENUTEXT, kMenuText},     {COLOR_GRAYTEXT, kGrayText},   {COLOR_BTNTEXT, kBtnText},
+    // Menu bars on the button face, as Windows' schemes have them (Wine's default bar is white).
+    {COLOR_MENU, kBtnFace},          {COLOR_MENUBAR, kBtnFace},
 };
 
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }

@@ -318,6 +318,8 @@ TEST(MenuItemDrawing, TextColours)
     } cases[] = {
         {"enabled", 0, 0, kText},
         {"disabled", MFS_DISABLED, 0, kSeparator},
+        {"greyed by MF_GRAYED alone", MF_GRAYED, 0, kSeparator},
+        {"MF_DISABLED alone keeps the enabled look", MF_DISABLED, 0, kText},
         {"inactive", 0, ODS_INACTIVE, gui_test::kBtnShadow},
         {"inactive wins over disabled", MFS_DISABLED, ODS_INACTIVE, gui_test::kBtnShadow},
     };

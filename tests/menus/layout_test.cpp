@@ -123,7 +123,10 @@ TEST(ItemDataWord, PacksAndMeasures)
         int width, height;
     } cases[] = {
         {"popup item", menus::PopupItemData(20, 40, 100), 0x00642814, 40 + 42 + 100, 20},
-        {"shortcut wider than 255 wraps", menus::PopupItemData(20, 300, 100), 0x00642C14, 44 + 42 + 100, 20},
+        {"shortcut of 255", menus::PopupItemData(20, 255, 100), 0x0064FF14, 255 + 42 + 100, 20},
+        {"shortcut of 256 is clamped, not wrapped to 0", menus::PopupItemData(20, 256, 100), 0x0064FF14,
+         255 + 42 + 100, 20},
+        {"shortcut of 300 is clamped", menus::PopupItemData(20, 300, 100), 0x0064FF14, 255 + 42 + 100, 20},
         {"separator", 8, 8, 42, 8},
         {"menu-bar item", menus::BarItemData(37), 0x00250000, 41, 0},
         {"menu-bar caption keeps 16 bits", menus::BarItemData(0x12345), 0x23450000, 0x2345 + 4, 0},
@@ -173,18 +176,22 @@ TEST(ItemText, SplitsAtTheFirstTab)
 
 TEST(ItemText, FindsMnemonicsButNotLiteralAmpersands)
 {
+    // The mnemonic is the character after the first '&' that is not part of "&&", as the menu
+    // underlines it.
     struct Case {
         const wchar_t* caption;
-        wchar_t typed;
+        unsigned typed;
         bool matches;
     } cases[] = {
-        {L"Save &As", L'a', true}, {L"Save &As", L'A', true},  {L"Save &As", L's', false}, {L"A&&B", L'b', false},
-        {L"&&x", L'x', false},     {L"&File", L'f', true},     {L"a&b&c", L'c', true},     {L"File&", L'&', false},
-        {L"", L'a', false},        {L"&1 Recent", L'1', true},
+        {L"Save &As", L'a', true}, {L"Save &As", L'A', true}, {L"Save &As", L's', false}, {L"A&&B", L'b', false},
+        {L"A&&B", L'&', false},    {L"&&", L'&', false},      {L"&&&", L'&', false},      {L"R&&&D", L'd', true},
+        {L"R&&&D", L'&', false},   {L"&&x", L'x', false},     {L"&File", L'f', true},     {L"a&b&c", L'b', true},
+        {L"a&b&c", L'c', false},   {L"File&", L'&', false},   {L"", L'a', false},         {L"&1 Recent", L'1', true},
+        {L"&Apple", 0x10041, false}, // cut to 16 bits it would be 'A'
+        {L"&Apple", 0x41, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.matches, menus::HasMnemonic(c.caption, c.typed))
-            << c.caption << " / " << static_cast<char>(c.typed);
+        EXPECT_EQ(c.matches, menus::HasMnemonic(c.caption, c.typed)) << c.caption << " / " << std::hex << c.typed;
 }
 
 } // namespace

@@ -172,6 +172,34 @@ TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
                                      {"inner ring", w / 2, 1, kBackground}});
 }
 
+// The system fills the bar right of its items with its own colour; with the menu colours set
+// apart from the button face, the items still match that part.
+TEST_P(MenuBarTest, EmptyPartOfTheBarMatchesItsItems)
+{
+    const int indices[] = {COLOR_MENU, COLOR_MENUBAR};
+    const COLORREF apart[] = {RGB(200, 30, 30), RGB(30, 200, 30)};
+    COLORREF previous[] = {GetSysColor(COLOR_MENU), GetSysColor(COLOR_MENUBAR)};
+    ASSERT_TRUE(SetSysColors(2, indices, apart));
+    BOOL flat = FALSE;
+    SystemParametersInfoW(SPI_GETFLATMENU, 0, &flat, 0);
+    DrawMenuBar(m_hwnd);
+    gui_test::PumpMessages();
+    const snapshot::Image owner = snapshot::Image::OfWindow(m_hwnd);
+    CRect lastItem, window;
+    const bool itemFound = GetMenuItemRect(m_hwnd, m_menus.bar, 1, &lastItem);
+    GetWindowRect(m_hwnd, &window);
+    SetSysColors(2, indices, previous);
+    DrawMenuBar(m_hwnd);
+    gui_test::SaveSnapshot(owner, "menu-bar-empty-part");
+    ASSERT_TRUE(itemFound);
+    const COLORREF bar = flat ? apart[1] : apart[0];
+    const int y = lastItem.top - window.top + lastItem.Height() / 2, itemX = lastItem.left - window.left;
+    gui_test::ExpectPixels(owner, {{"an item", itemX + 1, y, bar},
+                                   {"an item's shadow strip", lastItem.right - window.left - 2, y, bar},
+                                   {"right of the items", lastItem.right - window.left + 20, y, bar},
+                                   {"near the bar's right end", window.Width() - 30, y, bar}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Owners, MenuBarTest,
                          ::testing::Values(BarCase{"F10", VK_F10, false}, BarCase{"Alt", VK_MENU, false},
                                            BarCase{"FrameF10", VK_F10, true}, BarCase{"FrameAlt", VK_MENU, true}),

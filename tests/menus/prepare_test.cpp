@@ -54,7 +54,7 @@ TEST(MenuPreparation, PopupItemsShareOneHeightAndTheWidestTexts)
     EXPECT_STREQ(L"&Open\tCtrl+O", recorded) << "the full caption, marker and shortcut included";
 }
 
-TEST(MenuPreparation, AShortcutWiderThan255PixelsWrapsInTheDataWord)
+TEST(MenuPreparation, AShortcutWiderThan255PixelsIsClampedInTheDataWord)
 {
     const wchar_t* wide = L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
     const int width = Width(wide);
@@ -62,8 +62,8 @@ TEST(MenuPreparation, AShortcutWiderThan255PixelsWrapsInTheDataWord)
     CString caption = CString(L"Go\t") + wide;
     Menu menu({{205, caption}});
     CMenuXP::SetXPLookNFeel(nullptr, menu, true, false);
-    EXPECT_EQ(static_cast<ULONG_PTR>(width & 0xFF), (ItemData(menu, 0) >> 8) & 0xFF);
-    EXPECT_EQ(static_cast<UINT>((width & 0xFF) + 42 + Width(L"Go")), Measure(menu, 0).itemWidth);
+    EXPECT_EQ(0xFFu, (ItemData(menu, 0) >> 8) & 0xFF);
+    EXPECT_EQ(static_cast<UINT>(255 + 42 + Width(L"Go")), Measure(menu, 0).itemWidth);
 }
 
 TEST(MenuPreparation, MenuBarItemsKeepTheirOwnWidthsAndSkipBitmapItems)
@@ -239,6 +239,25 @@ TEST(MenuChar, ExecutesTheFirstItemWithTheMnemonic)
     Menu literal({{226, L"A&&B"}});
     CMenuXP::SetXPLookNFeel(nullptr, literal, true, false);
     EXPECT_EQ(ignore, CMenuXP::OnMenuChar(literal, L'b', 0)) << "A&&B with b";
+}
+
+TEST(MenuChar, LiteralAmpersandsAreNoMnemonics)
+{
+    Menu menu({{240, L"A&&B"}, {241, L"&&"}, {242, L"&&&"}, {243, L"R&&&D"}, {244, L"&Apple"}});
+    CMenuXP::SetXPLookNFeel(nullptr, menu, true, false);
+    auto execute = [](int position) { return static_cast<LRESULT>(MAKELRESULT(position, MNC_EXECUTE)); };
+    struct Case {
+        const char* label;
+        UINT typed;
+        LRESULT expected;
+    } cases[] = {
+        {"a typed ampersand", L'&', 0},
+        {"R&&&D on d", L'd', execute(3)},
+        {"&Apple on a", L'a', execute(4)},
+        {"a character above 0xFFFF", 0x10041, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CMenuXP::OnMenuChar(menu, c.typed, MF_POPUP)) << c.label;
 }
 
 } // namespace
