@@ -1,6 +1,8 @@
 // dllmodule.cpp -- start-up and shutdown of a regular DLL built on the framework.
 // Linked statically into the DLL: it holds the DLL's own module state and its DllMain, which
 // runs the application object's InitInstance once the DLL's static objects are constructed.
+// Thread notifications stay on: the statically linked C++ runtime destroys each thread's
+// thread_local objects when it hears of the thread ending.
 #include "framework/app.h"
 
 namespace {
@@ -15,7 +17,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     CWinApp* app = g_moduleState.m_pCurrentWinApp;
     switch (reason) {
     case DLL_PROCESS_ATTACH: {
-        DisableThreadLibraryCalls(instance);
         g_moduleState.m_hCurrentInstanceHandle = instance;
         g_moduleState.m_hCurrentResourceHandle = instance;
         app = g_moduleState.m_pCurrentWinApp = fw::detail::TakeConstructedApp();

@@ -9,7 +9,7 @@
 
 namespace {
 
-using ImageListMap = fw::detail::HandleMap<HIMAGELIST, CImageList>;
+using ImageListMap = fw::detail::HandleMap<HIMAGELIST, CImageList, &CImageList::m_hImageList>;
 
 HBITMAP BitmapOf(CBitmap* bitmap) { return bitmap ? static_cast<HBITMAP>(bitmap->GetSafeHandle()) : nullptr; }
 
@@ -17,12 +17,12 @@ HBITMAP BitmapOf(CBitmap* bitmap) { return bitmap ? static_cast<HBITMAP>(bitmap-
 
 CImageList::~CImageList() { DeleteImageList(); }
 
-CImageList* CImageList::FromHandlePermanent(HIMAGELIST list) { return ImageListMap::Instance().Permanent(list); }
+CImageList* CImageList::FromHandlePermanent(HIMAGELIST list) { return ImageListMap::Current().Permanent(list); }
 
 CImageList* CImageList::FromHandle(HIMAGELIST list)
 {
-    return ImageListMap::Instance().FromHandle(list, [](HIMAGELIST handle) {
-        auto* temporary = new CImageList; // never destroyed, so it never destroys the list
+    return ImageListMap::Current().FromHandle(list, [](HIMAGELIST handle) {
+        auto* temporary = new CImageList;
         temporary->m_hImageList = handle;
         return temporary;
     });
@@ -33,7 +33,7 @@ BOOL CImageList::Attach(HIMAGELIST list)
     if (!list || m_hImageList)
         return FALSE;
     m_hImageList = list;
-    ImageListMap::Instance().Add(list, this);
+    ImageListMap::Current().Add(list, this);
     return TRUE;
 }
 
@@ -41,7 +41,7 @@ HIMAGELIST CImageList::Detach()
 {
     HIMAGELIST list = m_hImageList;
     if (list)
-        ImageListMap::Instance().Remove(list, this);
+        ImageListMap::Current().Remove(list, this);
     m_hImageList = nullptr;
     return list;
 }

@@ -8,18 +8,18 @@
 
 namespace {
 
-using MenuMap = fw::detail::HandleMap<HMENU, CMenu>;
+using MenuMap = fw::detail::HandleMap<HMENU, CMenu, &CMenu::m_hMenu>;
 
 } // namespace
 
 CMenu::~CMenu() { DestroyMenu(); }
 
-CMenu* CMenu::FromHandlePermanent(HMENU menu) { return MenuMap::Instance().Permanent(menu); }
+CMenu* CMenu::FromHandlePermanent(HMENU menu) { return MenuMap::Current().Permanent(menu); }
 
 CMenu* CMenu::FromHandle(HMENU menu)
 {
-    return MenuMap::Instance().FromHandle(menu, [](HMENU handle) {
-        auto* temporary = new CMenu; // never destroyed, so it never destroys the menu
+    return MenuMap::Current().FromHandle(menu, [](HMENU handle) {
+        auto* temporary = new CMenu;
         temporary->m_hMenu = handle;
         return temporary;
     });
@@ -30,7 +30,7 @@ BOOL CMenu::Attach(HMENU menu)
     if (!menu || m_hMenu)
         return FALSE;
     m_hMenu = menu;
-    MenuMap::Instance().Add(menu, this);
+    MenuMap::Current().Add(menu, this);
     return TRUE;
 }
 
@@ -38,7 +38,7 @@ HMENU CMenu::Detach()
 {
     HMENU menu = m_hMenu;
     if (menu)
-        MenuMap::Instance().Remove(menu, this);
+        MenuMap::Current().Remove(menu, this);
     m_hMenu = nullptr;
     return menu;
 }

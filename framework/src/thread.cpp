@@ -1,5 +1,7 @@
 // thread.cpp -- the message loop of a user-interface thread, its idle processing, and the
 // thread object current on each thread.
+#include "temporary_objects.h"
+
 #include "framework/app.h"
 #include "framework/wnd.h"
 
@@ -125,6 +127,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
                 SendIdleUpdate(mainWnd);
             ::EnumThreadWindows(::GetCurrentThreadId(), UpdateOwnedWindow, reinterpret_cast<LPARAM>(mainWnd->m_hWnd));
         }
+        fw::detail::DeleteIdleTemporaries();
     }
     return lCount < 0;
 }

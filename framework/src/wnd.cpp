@@ -7,7 +7,7 @@
 
 namespace {
 
-using WindowMap = fw::detail::HandleMap<HWND, CWnd>;
+using WindowMap = fw::detail::HandleMap<HWND, CWnd, &CWnd::m_hWnd>;
 
 } // namespace
 
@@ -23,11 +23,11 @@ CWnd::~CWnd()
     }
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return WindowMap::Instance().Permanent(hwnd); }
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return WindowMap::Current().Permanent(hwnd); }
 
 CWnd* CWnd::FromHandle(HWND hwnd)
 {
-    return WindowMap::Instance().FromHandle(hwnd, [](HWND handle) {
+    return WindowMap::Current().FromHandle(hwnd, [](HWND handle) {
         auto* temporary = new CWnd;
         temporary->m_hWnd = handle;
         return temporary;
@@ -40,7 +40,7 @@ BOOL CWnd::Attach(HWND hwnd)
     if (!hwnd || m_hWnd || FromHandlePermanent(hwnd))
         return FALSE;
     m_hWnd = hwnd;
-    WindowMap::Instance().Add(hwnd, this);
+    WindowMap::Current().Add(hwnd, this);
     return TRUE;
 }
 
@@ -48,7 +48,7 @@ HWND CWnd::Detach()
 {
     HWND hwnd = m_hWnd;
     if (hwnd)
-        WindowMap::Instance().Remove(hwnd, this);
+        WindowMap::Current().Remove(hwnd, this);
     m_hWnd = nullptr;
     return hwnd;
 }

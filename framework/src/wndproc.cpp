@@ -5,6 +5,7 @@
 // result answers what Default() answered if it passed the message on, and the message's
 // "handled" value otherwise.
 #include "current_message.h"
+#include "temporary_objects.h"
 
 #include "framework/dc.h"
 #include "framework/menu.h"
@@ -41,6 +42,7 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (!wnd)
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    fw::detail::MessageScope scope;
     return wnd->WindowProc(message, wParam, lParam);
 }
 
@@ -48,6 +50,7 @@ LRESULT AfxCallWndProc(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM
 {
     if (!wnd || wnd->m_hWnd != hwnd)
         return 0;
+    fw::detail::MessageScope scope;
     return wnd->WindowProc(message, wParam, lParam);
 }
 

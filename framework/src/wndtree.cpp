@@ -20,6 +20,31 @@ RECT WorkAreaOf(HWND hwnd)
     return monitor.rcWork;
 }
 
+// The walks below go by handle: a window without an object gets no temporary one on the way.
+HWND FindDescendant(HWND parent, int id, bool onlyPermanent)
+{
+    for (HWND child = ::GetTopWindow(parent); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(child) == id && (!onlyPermanent || CWnd::FromHandlePermanent(child)))
+            return child;
+        if (HWND found = FindDescendant(child, id, onlyPermanent))
+            return found;
+    }
+    return nullptr;
+}
+
+void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, bool deep, bool onlyPermanent)
+{
+    for (HWND child = ::GetTopWindow(parent); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!onlyPermanent) {
+            ::SendMessageW(child, message, wParam, lParam);
+        } else if (CWnd* wnd = CWnd::FromHandlePermanent(child)) {
+            AfxCallWndProc(wnd, child, message, wParam, lParam);
+        }
+        if (deep)
+            SendToDescendants(child, message, wParam, lParam, deep, onlyPermanent);
+    }
+}
+
 } // namespace
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
@@ -50,13 +75,8 @@ CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id
 
 CWnd* CWnd::GetDescendantWindow(int id, BOOL onlyPermanent) const
 {
-    for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (::GetDlgCtrlID(child) == id && (!onlyPermanent || FromHandlePermanent(child)))
-            return FromHandle(child);
-        if (CWnd* found = FromHandle(child)->GetDescendantWindow(id, onlyPermanent))
-            return found;
-    }
-    return nullptr;
+    HWND found = FindDescendant(m_hWnd, id, onlyPermanent != FALSE);
+    return found ? FromHandle(found) : nullptr;
 }
 
 BOOL CWnd::IsChild(const CWnd* wnd) const { return wnd && ::IsChild(m_hWnd, wnd->m_hWnd); }
@@ -70,15 +90,7 @@ int CWnd::SetDlgCtrlID(int id)
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent)
 {
-    for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (!onlyPermanent) {
-            ::SendMessageW(child, message, wParam, lParam);
-        } else if (CWnd* wnd = FromHandlePermanent(child)) {
-            AfxCallWndProc(wnd, child, message, wParam, lParam);
-        }
-        if (deep && ::GetTopWindow(child))
-            FromHandle(child)->SendMessageToDescendants(message, wParam, lParam, deep, onlyPermanent);
-    }
+    SendToDescendants(m_hWnd, message, wParam, lParam, deep != FALSE, onlyPermanent != FALSE);
 }
 
 void CWnd::CenterWindow(CWnd* alternate)

@@ -26,3 +26,22 @@ __declspec(dllexport) HINSTANCE TestAppResourceHandle()
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     return AfxGetApp() == &theTestApp ? AfxGetResourceHandle() : nullptr;
 }
+
+namespace {
+
+// Counts the ends of the threads that touched it: each runs the destructor of its own copy.
+long g_threadEnds = 0;
+struct ThreadEndCounter {
+    bool touched = false;
+    ~ThreadEndCounter()
+    {
+        if (touched)
+            ::InterlockedIncrement(&g_threadEnds);
+    }
+};
+thread_local ThreadEndCounter t_counter;
+
+} // namespace
+
+__declspec(dllexport) void TouchThreadLocal() { t_counter.touched = true; }
+__declspec(dllexport) long ThreadLocalDestructions() { return g_threadEnds; }

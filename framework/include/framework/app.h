@@ -37,7 +37,8 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Work while the queue is empty, lCount counting the calls since the last input. The first
     // call sends WM_IDLEUPDATECMDUI to the main window, its descendants and the visible windows
-    // it owns, so that frames and bars update their items. TRUE asks for another call.
+    // it owns, so that frames and bars update their items, then deletes the thread's temporary
+    // objects (wnd.h). TRUE asks for another call.
     virtual BOOL OnIdle(LONG lCount);
     // FALSE for messages that change nothing a user sees (a mouse move to the same place, a
     // paint, the caret's blink): they do not restart idle processing.

@@ -3,7 +3,8 @@
 //
 // A CImageList owns the list it holds and destroys it with the object, unless detached first
 // (as when a control is given the list and the list is meant to die with it). FromHandle
-// answers the object attached to a list, or a temporary one that only borrows the handle.
+// answers the object attached to a list, or a temporary one that only borrows the handle and is
+// valid until the current message returns (see CWnd::FromHandle).
 #pragma once
 
 #include "framework/fwdefs.h"

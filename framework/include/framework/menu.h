@@ -3,8 +3,9 @@
 //
 // A CMenu owns the menu it holds: it is destroyed with the object, unless it was detached first
 // (as after SetMenu, which hands a bar to its window). FromHandle answers the object attached to
-// a menu, or a temporary one that only borrows the handle and never destroys it; temporary
-// objects live until the process ends.
+// a menu, or a temporary one that only borrows the handle and never destroys it. A temporary
+// object is valid until the current message returns (see CWnd::FromHandle): keep the HMENU, not
+// the pointer.
 #pragma once
 
 #include "framework/cstring.h"

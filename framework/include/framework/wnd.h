@@ -2,8 +2,11 @@
 // Classes in this file: CWnd.
 //
 // A CWnd wraps an HWND. FromHandle answers the object attached to a window, or a temporary
-// object for a window no CWnd owns; temporary objects live until the process ends and only
-// hold the handle, so a destroyed window's stale entry is harmless.
+// object for a window no CWnd owns, which only holds the handle. A temporary object is valid
+// until the current message returns: the ones made while a framework window procedure runs are
+// deleted when the outermost one on the thread returns, the ones made outside any message at the
+// thread's next idle time (CWinThread::OnIdle(0)). Keep the HWND, never the pointer. The maps
+// from handles to objects, permanent and temporary, are the thread's own.
 //
 // A window made by Create/CreateEx, or taken over by SubclassWindow, sends its messages to the
 // virtual WindowProc, which unpacks their parameters once and calls the virtual On... handler;
@@ -37,7 +40,7 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    static CWnd* FromHandle(HWND hwnd);
+    static CWnd* FromHandle(HWND hwnd); // a temporary object for a window without one (see above)
     static CWnd* FromHandlePermanent(HWND hwnd);
     BOOL Attach(HWND hwnd);
     HWND Detach();
@@ -312,3 +315,7 @@ private:
 // Calls a window object's WindowProc as its window procedure would, for a message sent to it
 // by the framework itself.
 FW_API LRESULT AfxCallWndProc(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// The temporary objects (CWnd, CMenu, CImageList::FromHandle) this thread holds now: for checks
+// that routine traffic leaves none behind.
+FW_API size_t AfxGetTemporaryObjectCount();
