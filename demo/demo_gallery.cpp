@@ -7,6 +7,7 @@
 // gallery closes once the exhibits have run; with it, it stays for a person to drive.
 #include "demo.h"
 #include "gallery_controls.h"
+#include "gallery_frame.h"
 #include "gallery_ids.h"
 #include "gallery_menus.h"
 
@@ -92,65 +93,6 @@ private:
     ExhibitPane m_pane;
 };
 
-// The gallery's frame: a host of the XP-look menus, so it hands the menu engine its menu messages
-// and each popup as it opens.
-class GalleryFrame : public CMDIFrameWnd {
-public:
-    static const AFX_CMDMAP_ENTRY commandEntries[];
-    static const AFX_CMDMAP commandMap;
-
-protected:
-    const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
-    // The toolbar docks at the top, and its gripper drags it to any side or off the frame; the
-    // status bar shows the prompt of the menu item or button under the mouse.
-    int OnCreate(CREATESTRUCTW* create) override
-    {
-        static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-        if (CMDIFrameWnd::OnCreate(create) == -1)
-            return -1;
-        const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY;
-        if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_SIZE_DYNAMIC, CRect(6, 3, 6, 3)) ||
-            !m_toolBar.LoadToolBar(IDR_GALLERY) || !m_statusBar.Create(this) ||
-            !m_statusBar.SetIndicators(indicators, 4))
-            return -1;
-        m_toolBar.SetWindowText(L"Gallery");
-        m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
-        EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&m_toolBar);
-        return 0;
-    }
-    void OnMeasureItem(int, MEASUREITEMSTRUCT* measure) override { CMenuXP::OnMeasureItem(measure); }
-    void OnDrawItem(int, DRAWITEMSTRUCT* draw) override { CMenuXP::OnDrawItem(draw, m_hWnd); }
-    LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override
-    {
-        return CMenuXP::OnMenuChar(menu ? menu->GetSafeHmenu() : nullptr, ch, flags);
-    }
-    void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override
-    {
-        CMDIFrameWnd::OnInitMenuPopup(popup, index, sysMenu);
-        CMenuXP::SetXPLookNFeel(this, popup->GetSafeHmenu(), true, false);
-    }
-
-    void OnExhibitClose()
-    {
-        if (CMDIChildWnd* active = MDIGetActive())
-            active->MDIDestroy();
-    }
-    void OnUpdateExhibitClose(CCmdUI* cmdUI) { cmdUI->Enable(MDIGetActive() != nullptr); }
-    void OnExit() { SendMessage(WM_CLOSE); }
-
-private:
-    CToolBar m_toolBar;
-    CStatusBar m_statusBar;
-};
-
-const AFX_CMDMAP_ENTRY GalleryFrame::commandEntries[] = {
-    {ID_EXHIBIT_CLOSE, &GalleryFrame::OnExhibitClose},
-    {ID_EXHIBIT_CLOSE, &GalleryFrame::OnUpdateExhibitClose},
-    {ID_APP_EXIT_GALLERY, &GalleryFrame::OnExit},
-};
-const AFX_CMDMAP GalleryFrame::commandMap{&CMDIFrameWnd::commandMap, GalleryFrame::commandEntries};
-
 class Gallery {
 public:
     explicit Gallery(const Options& options) : m_options(options) {}
@@ -195,7 +137,7 @@ public:
         return exhibit->Pane();
     }
 
-    CMDIFrameWnd& Frame() { return *m_frame; }
+    GalleryFrame& Frame() { return *m_frame; }
 
     // Puts the frame's own menu bar back after an exhibit showed another with SetMenu, which the
     // MDI client never heard of: its record still names this bar, so WM_MDISETMENU would see no
@@ -361,13 +303,9 @@ void ShowFrame(Gallery& gallery)
 // (one button a row), floating in a small frame of its own and docked back at the top.
 void ShowBars(Gallery& gallery)
 {
-    CMDIFrameWnd& frame = gallery.Frame();
-    auto* toolbar = dynamic_cast<CToolBar*>(frame.GetControlBar(AFX_IDW_TOOLBAR));
-    auto* status = dynamic_cast<CStatusBar*>(frame.GetControlBar(AFX_IDW_STATUS_BAR));
-    if (!toolbar || !status || !toolbar->m_pDockContext) {
-        Print(L"  the frame has no bars\n");
-        return;
-    }
+    GalleryFrame& frame = gallery.Frame();
+    CToolBar* toolbar = &frame.m_designBar;
+    CStatusBar* status = &frame.m_statusBar;
     CRect bar;
     toolbar->GetWindowRect(&bar);
     Print(L"  toolbar: %d buttons, docked at the top, %d x %d pixels\n", toolbar->GetCount(), bar.Width(),
@@ -380,8 +318,10 @@ void ShowBars(Gallery& gallery)
     Print(L"  status bar once the menu closes: \"%s\"\n", status->GetPaneText(0).GetString());
 
     frame.DockControlBar(toolbar, AFX_IDW_DOCKBAR_LEFT);
+    Gallery::PumpMessages();
     toolbar->GetWindowRect(&bar);
-    Print(L"  docked at the left: %d x %d pixels, one button a row\n", bar.Width(), bar.Height());
+    Print(L"  docked at the left: %d x %d pixels, one button a row, the stitch box hidden: %s\n", bar.Width(),
+          bar.Height(), frame.m_stitchBox.IsWindowVisible() ? L"NO" : L"yes");
     gallery.Snapshot(L"bars-left");
     CRect window;
     frame.GetWindowRect(&window);
@@ -395,6 +335,8 @@ void ShowBars(Gallery& gallery)
     Print(L"  docked back: %s\n", toolbar->IsFloating() ? L"NO" : L"at the left");
     frame.DockControlBar(toolbar, AFX_IDW_DOCKBAR_TOP);
     Gallery::PumpMessages();
+    Print(L"  back at the top: the stitch box is shown again: %s\n",
+          frame.m_stitchBox.IsWindowVisible() ? L"yes" : L"NO");
 }
 
 // Closes the About dialog with Enter once its modal loop has shown it, after its snapshot.
@@ -421,11 +363,11 @@ void ShowAbout(Gallery& gallery)
     Print(L"  About: answered by the application object, a modal dialog from the template, closed with Enter\n");
 }
 
-// The XP toolbar, status bar, push buttons and combo boxes, in a frame of their own beside the
-// gallery's.
+// The gallery frame's XP toolbar and status bar in their states, and its dialog of XP push
+// buttons and a combo box.
 void ShowControls(Gallery& gallery)
 {
-    ShowXPControls({[&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); },
+    ShowXPControls(gallery.Frame(), {[&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); },
                     [&](const wchar_t* state, HWND window) {
                         ::RedrawWindow(window, nullptr, nullptr,
                                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -1,13 +1,11 @@
-// gallery_controls.cpp -- the gallery's XP controls: a frame with a docked CToolBarXP (plain,
-// checked, disabled and drop-down buttons, an embedded CComboBoxXP) and a CStatusBarXP, and a
-// dialog of CButtonXP buttons and a CComboBoxXP. The mouse is driven through SendInput, as a
-// user would move it, so that the snapshots show the hot, pressed and open looks.
+// gallery_controls.cpp -- the XP controls exhibit: the gallery frame's design toolbar (plain,
+// checked, disabled and drop-down buttons, an embedded CComboBoxXP) in each state, its XP status
+// bar, and the thread-settings dialog of CButtonXP buttons and a CComboBoxXP. The mouse is driven
+// through SendInput, as a user would move it, so that the snapshots show the hot, pressed and
+// open looks.
 #include "gallery_controls.h"
 
-#include "gallery_commands.h"
-
-#include <loomkit/controls.h>
-#include <loomkit/menus.h>
+#include "gallery_ids.h"
 
 #include <framework/framework.h>
 
@@ -16,9 +14,6 @@
 namespace demo {
 
 namespace {
-
-// A drop-down button's command: its identifier negated in 16 bits.
-constexpr UINT DropDownCommand(UINT id) { return static_cast<WORD>(-static_cast<int>(id)); }
 
 // Handles the waiting messages as the message loop does, and goes on (two seconds at most)
 // while `waiting` says so.
@@ -73,149 +68,14 @@ CRect ScreenRect(const CWnd& window, int margin = 0)
     return rect;
 }
 
-// The frame of the XP bars, a host as an application would write it: its commands in a table,
-// its menus' owner-drawn items handed to CMenuXP, the drop-down answered with TrackPopupMenu.
-class ControlsFrame : public CFrameWnd {
-public:
-    CToolBarXP m_wndToolBar;
-    CComboBoxXP m_wndStitch;
-    CStatusBarXP m_wndStatusBar;
-    CWnd m_wndPane;
-    HMENU m_hColours = nullptr;
-    std::function<void()> m_onMenuIdle; // once, while the next menu is up
-
-    ~ControlsFrame() override
-    {
-        if (m_hColours)
-            ::DestroyMenu(m_hColours);
-    }
-
-    static const AFX_CMDMAP_ENTRY commandEntries[];
-    static const AFX_CMDMAP commandMap;
-
-protected:
-    const AFX_CMDMAP* GetCommandMap() const override { return &commandMap; }
-
-    int OnCreate(CREATESTRUCTW* create) override
-    {
-        static const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
-        if (CFrameWnd::OnCreate(create) == -1 ||
-            !m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER) ||
-            !m_wndToolBar.LoadToolBar(IDR_GALLERY_TOOLBAR) ||
-            !m_wndStitch.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, CRect(0, 0, 110, 22), &m_wndToolBar,
-                                IDC_GALLERY_STITCH) ||
-            !m_wndToolBar.InsertControl(-1, &m_wndStitch) || !m_wndStatusBar.Create(this) ||
-            !m_wndStatusBar.SetIndicators(kIndicators, 3) ||
-            !m_wndPane.CreateEx(WS_EX_CLIENTEDGE, nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(), this,
-                                AFX_IDW_PANE_FIRST))
-            return -1;
-        for (const wchar_t* stitch : {L"Satin", L"Fill", L"Running", L"Cross", L"Chain", L"Bean", L"Zigzag", L"Motif"})
-            m_wndStitch.AddString(stitch);
-        m_wndStitch.SetCurSel(0);
-        m_wndToolBar.SetButtonStyle(m_wndToolBar.CommandToIndex(ID_GALLERY_COLOUR), TBBS_DROPDOWN);
-        m_wndToolBar.SetWindowText(L"Design");
-        m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
-        EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&m_wndToolBar);
-        m_hColours = ::CreatePopupMenu();
-        ::AppendMenuW(m_hColours, MF_STRING, ID_GALLERY_RED, L"&Red thread");
-        ::AppendMenuW(m_hColours, MF_STRING, ID_GALLERY_GREEN, L"&Green thread");
-        ::AppendMenuW(m_hColours, MF_STRING, ID_GALLERY_BLUE, L"&Blue thread");
-        return 0;
-    }
-
-    void OnMeasureItem(int idCtl, MEASUREITEMSTRUCT* measure) override
-    {
-        if (measure->CtlType == ODT_MENU)
-            CMenuXP::OnMeasureItem(measure);
-        else
-            CFrameWnd::OnMeasureItem(idCtl, measure);
-    }
-    void OnDrawItem(int idCtl, DRAWITEMSTRUCT* draw) override
-    {
-        if (!CMenuXP::OnDrawItem(draw, m_hWnd))
-            CFrameWnd::OnDrawItem(idCtl, draw);
-    }
-    void OnEnterIdle(UINT why, CWnd* who) override
-    {
-        CFrameWnd::OnEnterIdle(why, who);
-        if (why == MSGF_MENU && m_onMenuIdle) {
-            auto run = std::move(m_onMenuIdle);
-            m_onMenuIdle = nullptr;
-            run();
-        }
-    }
-
-    void OnCommandShown(UINT id) { Print(L"  command %u reached the frame\n", id); }
-    void OnColour() { Print(L"  Colour's main part: command %u reached the frame\n", ID_GALLERY_COLOUR); }
-    void OnBold() { m_bBold = !m_bBold; }
-    void OnUpdateBold(CCmdUI* cmdUI) { cmdUI->SetCheck(m_bBold); }
-    void OnUpdatePrint(CCmdUI* cmdUI) { cmdUI->Enable(FALSE); }
-    // The Colour button's arrow: its menu hangs from the button.
-    void OnColourDropDown()
-    {
-        Print(L"  Colour's drop-down command (%u) reached the frame: its menu opens under the button\n",
-              DropDownCommand(ID_GALLERY_COLOUR));
-        m_wndToolBar.TrackPopupMenu(ID_GALLERY_COLOUR, m_hColours);
-    }
-    void OnStitch()
-    {
-        Print(L"  Enter in the stitch box: command %u reached the frame\n", IDC_GALLERY_STITCH);
-        m_bStitchEntered = true;
-    }
-
-public:
-    bool m_bStitchEntered = false;
-
-protected:
-
-    BOOL m_bBold = TRUE;
-};
-
-const AFX_CMDMAP_ENTRY ControlsFrame::commandEntries[] = {
-    {ID_GALLERY_NEW, ID_GALLERY_COPY, &ControlsFrame::OnCommandShown},
-    {ID_GALLERY_RED, ID_GALLERY_BLUE, &ControlsFrame::OnCommandShown},
-    {ID_GALLERY_COLOUR, &ControlsFrame::OnColour},
-    {ID_GALLERY_BOLD, &ControlsFrame::OnBold},
-    {ID_GALLERY_BOLD, &ControlsFrame::OnUpdateBold},
-    {ID_GALLERY_PRINT, &ControlsFrame::OnUpdatePrint},
-    {DropDownCommand(ID_GALLERY_COLOUR), &ControlsFrame::OnColourDropDown},
-    {IDC_GALLERY_STITCH, &ControlsFrame::OnStitch},
-};
-const AFX_CMDMAP ControlsFrame::commandMap{&CFrameWnd::commandMap, ControlsFrame::commandEntries};
-
-// The dialog: OK is the default button, Apply is disabled, the thread box has the focus.
-class ThreadDialog : public CDialog {
-public:
-    ThreadDialog() : CDialog(IDD_GALLERY_DIALOG) {}
-
-    CButtonXP m_wndOK, m_wndCancel, m_wndApply;
-    CComboBoxXP m_wndThread;
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        m_wndOK.SubclassDlgItem(IDOK, this);
-        m_wndCancel.SubclassDlgItem(IDCANCEL, this);
-        m_wndApply.SubclassDlgItem(IDC_GALLERY_DIALOG_APPLY, this);
-        m_wndThread.SubclassDlgItem(IDC_GALLERY_DIALOG_THREAD, this);
-        for (const wchar_t* thread : {L"Polyester 40", L"Rayon 40", L"Cotton 50", L"Metallic"})
-            m_wndThread.AddString(thread);
-        m_wndThread.SetCurSel(1);
-        GotoDlgCtrl(&m_wndThread);
-        return FALSE;
-    }
-};
-
-void ShowToolBar(ControlsFrame& frame, const Snapshots& snapshot)
+void ShowToolBar(GalleryFrame& frame, const Snapshots& snapshot)
 {
-    CToolBarXP& bar = frame.m_wndToolBar;
+    CToolBarXP& bar = frame.m_designBar;
     const CRect borders = bar.GetBorders();
     Print(L"  XP toolbar docked at the top: %d buttons, borders %d/%d/%d/%d, extended style %Iu, the stitch box "
           L"in its placeholder: %s\n",
           bar.GetCount(), borders.left, borders.top, borders.right, borders.bottom,
-          static_cast<size_t>(bar.SendMessage(TB_GETEXTENDEDSTYLE)), frame.m_wndStitch.IsWindowVisible() ? L"yes" : L"NO");
+          static_cast<size_t>(bar.SendMessage(TB_GETEXTENDEDSTYLE)), frame.m_stitchBox.IsWindowVisible() ? L"yes" : L"NO");
     snapshot.window(L"toolbar", bar);
 
     CRect button;
@@ -251,34 +111,24 @@ void ShowToolBar(ControlsFrame& frame, const Snapshots& snapshot)
           (bar.SendMessage(TB_GETSTATE, ID_GALLERY_COLOUR) & TBSTATE_INDETERMINATE) ? L"NO" : L"yes");
 
     // Enter in the stitch box is a command of its own.
-    frame.m_wndStitch.SetFocus();
+    frame.m_stitchBox.SetFocus();
     INPUT keys[2] = {};
     keys[0].type = keys[1].type = INPUT_KEYBOARD;
     keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, keys, sizeof(INPUT));
-    Pump([&] { return !frame.m_bStitchEntered; });
+    Pump([&] { return !frame.m_stitchEntered; });
     snapshot.window(L"toolbar-stitch-focused", bar);
     frame.SetFocus();
-    MouseTo(frame.m_wndPane, POINT{200, 150});
-    // Wine's toolbar keeps its hot button from before the menu: none for the docked views.
+    MouseTo(bar, POINT{-40, -40});
+    // Wine's toolbar keeps its hot button from before the menu: none for the later views.
     bar.SendMessage(TB_SETHOTITEM, static_cast<WPARAM>(-1));
 
-    frame.DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
-    frame.RecalcLayout();
-    Pump();
-    Print(L"  docked at the left: the stitch box is hidden: %s\n", frame.m_wndStitch.IsWindowVisible() ? L"NO" : L"yes");
-    snapshot.window(L"toolbar-vertical", frame);
-    frame.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
-    frame.RecalcLayout();
-    Pump();
-    Print(L"  back at the top: the stitch box is shown again: %s\n",
-          frame.m_wndStitch.IsWindowVisible() ? L"yes" : L"NO");
 }
 
-void ShowStatusBar(ControlsFrame& frame, const Snapshots& snapshot)
+void ShowStatusBar(GalleryFrame& frame, const Snapshots& snapshot)
 {
-    CStatusBarXP& bar = frame.m_wndStatusBar;
+    CStatusBarXP& bar = frame.m_statusBar;
     Pump(); // the frame's own idle prompt first
     bar.SetPaneText(0, L"Stitches: 12,480   Colours: 3");
     bar.SetPaneStyle(1, SBPS_POPOUT); // asked for raised; framed flat all the same
@@ -288,7 +138,7 @@ void ShowStatusBar(ControlsFrame& frame, const Snapshots& snapshot)
     snapshot.window(L"statusbar", bar);
 }
 
-void ShowDialog(ControlsFrame& frame, const Snapshots& snapshot)
+void ShowDialog(GalleryFrame& frame, const Snapshots& snapshot)
 {
     ThreadDialog dialog;
     if (!dialog.Create(IDD_GALLERY_DIALOG, &frame)) {
@@ -313,31 +163,13 @@ void ShowDialog(ControlsFrame& frame, const Snapshots& snapshot)
 
 } // namespace
 
-void ShowXPControls(const Snapshots& snapshot)
+void ShowXPControls(GalleryFrame& frame, const Snapshots& snapshot)
 {
-    CMenuXP::InitializeHook();
-    auto* frame = new ControlsFrame; // deletes itself with its window
-    if (!frame->Create(nullptr, L"XP controls", WS_OVERLAPPEDWINDOW, CRect(775, 60, 1275, 360))) {
-        Print(L"  cannot open the XP controls' frame\n");
-        CMenuXP::UninitializeHook();
-        return;
-    }
-    CMenuXP::SetXPLookNFeel(frame, true);
-    CMenuXP::SetXPLookNFeel(frame, frame->m_hColours);
-    frame->ShowWindow(SW_SHOW);
-    frame->SetForegroundWindow();
-    frame->UpdateWindow();
-    // What the message loop does when idle: the bars ask the frame for their buttons' states.
-    CWinThread idle;
-    idle.m_pMainWnd = frame;
-    idle.OnIdle(0);
+    frame.SetForegroundWindow();
     Pump();
-
-    ShowToolBar(*frame, snapshot);
-    ShowStatusBar(*frame, snapshot);
-    ShowDialog(*frame, snapshot);
-    frame->DestroyWindow();
-    CMenuXP::UninitializeHook();
+    ShowToolBar(frame, snapshot);
+    ShowStatusBar(frame, snapshot);
+    ShowDialog(frame, snapshot);
 }
 
 } // namespace demo

@@ -1,14 +1,13 @@
-// gallery_controls.h -- the XP controls in the gallery: a frame with a docked XP toolbar (plain,
-// checked, disabled and drop-down buttons, an embedded combo box) and an XP status bar, and a
-// dialog of XP push buttons and a combo box; driven with the real mouse for the snapshots.
+// gallery_controls.h -- the XP controls exhibit: the gallery frame's design toolbar in each state
+// (hot, pressed, its drop-down open, Enter in its stitch box), its XP status bar, and the
+// thread-settings dialog; driven with the real mouse and keys for the snapshots.
 #pragma once
 
 #include "demo.h"
+#include "gallery_frame.h"
 
 namespace demo {
 
-// Opens the frame beside the gallery, shows its toolbar in each state, its drop-down popup,
-// the bar docked at a side, the status bar and the dialog, and closes them again.
-void ShowXPControls(const Snapshots& snapshot);
+void ShowXPControls(GalleryFrame& frame, const Snapshots& snapshot);
 
 } // namespace demo

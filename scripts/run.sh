@@ -59,6 +59,11 @@ if [ ! -f "$WINEPREFIX/.loomkit-devices" ]; then
   touch "$WINEPREFIX/.loomkit-devices"
 fi
 
+# Wine draws caption buttons with Marlett, which it takes only from the prefix's font folder (it
+# does not look where fonts-wine puts it); the other faces stay the system's, as the tests expect.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+[ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+
 keeper=
 cleanup() {
   [ -n "$keeper" ] && kill "$keeper" 2>/dev/null
