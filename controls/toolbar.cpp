@@ -15,9 +15,12 @@ BOOL CToolBarXP::LoadToolBar(const wchar_t* resourceName)
 
 void CToolBarXP::OnNcPaint()
 {
-    // A floating bar's frame window draws around it.
-    if (IsFloating())
+    // A floating bar keeps a border of its own inside its small frame: the base paints it in
+    // the face colour, without a gripper (the frame's caption is the handle then).
+    if (IsFloating()) {
+        CToolBar::OnNcPaint();
         return;
+    }
     CWindowDC dc(this);
     controls::detail::PaintToolBarFrame(m_hWnd, dc);
 }

@@ -21,7 +21,7 @@ void CToolBarXP::OnButtonDropDown(NMHDR* notify, LRESULT* result)
     // A dock bar passes the commands it does not handle on to its frame; a bar in none sends
     // them to its frame itself.
     CWnd* target = m_pDockBar ? static_cast<CWnd*>(m_pDockBar) : CommandTarget();
-    const WORD command = static_cast<WORD>(-reinterpret_cast<NMTOOLBARW*>(notify)->iItem);
+    const UINT command = DropDownCommand(static_cast<UINT>(reinterpret_cast<NMTOOLBARW*>(notify)->iItem));
     const bool handled = target && target->SendMessage(WM_COMMAND, command, 0);
     *result = handled ? TBDDRET_DEFAULT : TBDDRET_TREATPRESSED;
 }

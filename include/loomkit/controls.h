@@ -35,11 +35,19 @@ protected:
 
 // A toolbar in the flat XP look whose separators may hold child controls (InsertControl):
 // they sit in their placeholders while the bar lies horizontally and hide while it stands.
-// A drop-down button sends its negated identifier as a command (the host answers it, typically
-// with TrackPopupMenu); a popup opened that way hangs from its button as from a menu bar.
+// A drop-down button's arrow sends its identifier negated in WM_COMMAND's 16-bit identifier
+// field as a command (for button 32775 the host receives 32761); the host answers it, typically
+// with TrackPopupMenu, and writes it as DropDownCommand(button) wherever it names it. An arrow
+// whose command nobody handles acts as a plain click. A popup opened that way hangs from its
+// button as from a menu bar.
 class LOOMKIT_API CToolBarXP : public CToolBar {
 public:
     CToolBarXP() = default;
+
+    // The command a drop-down button's arrow sends, as WM_COMMAND carries it: the button's
+    // identifier negated in 16 bits. A command table entry or a switch case names it so:
+    //   {CToolBarXP::DropDownCommand(ID_COLOUR), &CMyFrame::OnColourDropDown},
+    static constexpr UINT DropDownCommand(UINT buttonId) { return static_cast<WORD>(0x10000u - (buttonId & 0xFFFFu)); }
 
     // Loads the bar and gives it the XP borders and drop-down arrows; the base's failure passes.
     BOOL LoadToolBar(const wchar_t* resourceName);

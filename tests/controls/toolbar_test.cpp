@@ -134,8 +134,9 @@ TEST(CToolBarXP, AnEmbeddedComboBoxHidesInAVerticalDockAndReturnsToItsPlaceholde
     expectInPlaceholder("docked at the top again");
 }
 
-// Docked: the face colour and the gripper. Floating: the small frame's business, nothing here.
-TEST(CToolBarXP, PaintsItsNonClientAreaOnlyWhileDocked)
+// Docked: the face colour and the gripper. Floating: the border in the face colour too, with no
+// gripper, and nothing of what was there before left unpainted.
+TEST(CToolBarXP, PaintsItsNonClientAreaDockedAndFloating)
 {
     OpenXPFrame frame;
     CToolBarXP& bar = frame->m_wndToolBar;
@@ -162,7 +163,34 @@ TEST(CToolBarXP, PaintsItsNonClientAreaOnlyWhileDocked)
     bar.GetClientRect(&client);
     ASSERT_GT(window.Width(), client.Width()) << "the floating bar keeps a non-client border";
     snapshot::Image floating = repaintFrameOver("floating");
-    ExpectPixels(floating, {{"left border untouched", 0, 0, kMarker}, {"no gripper", 2, 1, kMarker}});
+    // Every pixel around the client is repainted, and the XP gripper's lines are not there.
+    CRect inside = client;
+    bar.ClientToScreen(&inside);
+    inside.OffsetRect(-window.left, -window.top);
+    int unpainted = 0;
+    for (int y = 0; y < floating.Height(); ++y)
+        for (int x = 0; x < floating.Width(); ++x)
+            unpainted += !inside.PtInRect(CPoint(x, y)) && floating.Pixel(x, y) == kMarker;
+    EXPECT_EQ(0, unpainted) << "pixels of the border left unpainted";
+    for (int x : {2, 4})
+        EXPECT_NE(kBtnShadow, floating.Pixel(x, 1)) << "no gripper line at x = " << x;
+    ExpectPixels(floating, {{"border", 0, 0, kBtnFace}});
+    // As the small frame shows it on screen.
+    CWnd* small = bar.GetParentFrame();
+    small->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SaveSnapshot(snapshot::Image::OfWindow(*small), "floating frame");
+}
+
+// The identifier as WM_COMMAND's 16-bit field carries it, for identifiers on both sides of 0x8000.
+TEST(CToolBarXP, DropDownCommandIsTheIdentifierNegatedIn16Bits)
+{
+    struct Case {
+        UINT button, command;
+    } cases[] = {{1, 0xFFFF}, {0x7FFF, 0x8001}, {0x8000, 0x8000}, {0x8001, 0x7FFF},
+                 {32775, 32761}, {ID_XP_COLOUR, 0x10000 - ID_XP_COLOUR}, {0xFFFF, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.command, CToolBarXP::DropDownCommand(c.button)) << c.button;
+    static_assert(CToolBarXP::DropDownCommand(32775) == 32761, "usable where a constant is needed");
 }
 
 TEST(CToolBarXP, TheDropDownArrowSendsTheNegatedCommandToTheFrame)
@@ -177,7 +205,7 @@ TEST(CToolBarXP, TheDropDownArrowSendsTheNegatedCommandToTheFrame)
         LeftButton(true);
         LeftButton(false);
         PumpFramework();
-        EXPECT_EQ(std::vector<UINT>{DropDownCommand(ID_XP_COLOUR)}, frame->commands);
+        EXPECT_EQ(std::vector<UINT>{CToolBarXP::DropDownCommand(ID_XP_COLOUR)}, frame->commands);
 
         // The main part is a plain button.
         frame->commands.clear();

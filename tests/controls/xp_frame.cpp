@@ -15,7 +15,7 @@ constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER;
 const AFX_CMDMAP_ENTRY XPFrame::commandEntries[] = {
     {ID_XP_NEW, &XPFrame::OnNew},
     {ID_XP_COLOUR, &XPFrame::OnColour},
-    {DropDownCommand(ID_XP_COLOUR), &XPFrame::OnColourDropDown},
+    {CToolBarXP::DropDownCommand(ID_XP_COLOUR), &XPFrame::OnColourDropDown},
 };
 const AFX_CMDMAP XPFrame::commandMap{&CFrameWnd::commandMap, XPFrame::commandEntries};
 
@@ -61,7 +61,7 @@ int XPFrame::OnCreate(CREATESTRUCTW* create)
 
 void XPFrame::OnColourDropDown()
 {
-    commands.push_back(DropDownCommand(ID_XP_COLOUR));
+    commands.push_back(CToolBarXP::DropDownCommand(ID_XP_COLOUR));
     if (onColourDropDown)
         onColourDropDown();
 }

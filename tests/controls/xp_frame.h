@@ -13,9 +13,6 @@
 
 namespace controls_test {
 
-// The command a drop-down button sends: its identifier negated in 16 bits.
-constexpr UINT DropDownCommand(UINT id) { return static_cast<WORD>(-static_cast<int>(id)); }
-
 // Notes the commands sent to the bar itself (not its controls' notifications).
 class RecordingToolBarXP : public CToolBarXP {
 public:
