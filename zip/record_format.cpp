@@ -129,10 +129,11 @@ size_t FormatCentralRecord(const ZipItemRecord& r, uint8_t* out)
 }
 
 // The ZIP64 end record and its locator come first when the count, size or offset does not fit
-// the classic end record; its fields that do not fit then hold the markers.
+// the classic end record; its fields that do not fit then hold the markers. A count of exactly
+// 0xFFFF is the marker itself, so 65,535 items take the ZIP64 record too (as other tools write).
 size_t FormatEndRecords(const DirectoryExtent& d, uint8_t* out)
 {
-    bool zip64 = d.count > f::kMarker16 || d.size >= f::kMarker32 || d.offset >= f::kMarker32;
+    bool zip64 = d.count >= f::kMarker16 || d.size >= f::kMarker32 || d.offset >= f::kMarker32;
     size_t length = 0;
     if (zip64) {
         std::memset(out, 0, f::kZip64EndSize + f::kZip64LocatorSize);

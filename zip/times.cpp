@@ -32,10 +32,19 @@ bool DosStampToFileTime(uint32_t stamp, FILETIME* utc)
 
 uint32_t FileTimeToDosStamp(const FILETIME& time)
 {
+    // A DOS stamp counts years 1980 to 2107; times outside are held at the nearest end, as
+    // other tools do, rather than wrapping into the other end of the range.
+    constexpr uint32_t kFirstStamp = 0x00210000;    // 1980-01-01 00:00:00
+    constexpr uint32_t kLastStamp = 0xFF9FBF7D;     // 2107-12-31 23:59:58
     SYSTEMTIME fields = {};
-    FileTimeToSystemTime(&time, &fields);
-    uint32_t dateWord = (((fields.wYear - 1980) & 0x7F) << 9) | ((fields.wMonth & 0x0F) << 5) | (fields.wDay & 0x1F);
-    uint32_t timeWord = ((fields.wHour & 0x1F) << 11) | ((fields.wMinute & 0x3F) << 5) | ((fields.wSecond / 2) & 0x1F);
+    if (!FileTimeToSystemTime(&time, &fields))
+        return kLastStamp;                          // past what a SYSTEMTIME holds (year 30828)
+    if (fields.wYear < 1980)
+        return kFirstStamp;
+    if (fields.wYear > 2107)
+        return kLastStamp;
+    uint32_t dateWord = ((fields.wYear - 1980u) << 9) | (fields.wMonth << 5) | fields.wDay;
+    uint32_t timeWord = (fields.wHour << 11) | (fields.wMinute << 5) | (fields.wSecond / 2u);
     return (dateWord << 16) | timeWord;
 }
 

@@ -123,25 +123,38 @@ def dll_writes(tool, work, src, files):
 
 
 def many_writes(tool, work, src):
-    """More items than the classic end record counts, in a file and in memory."""
-    manifest_path = os.path.join(work, "many.txt")
+    """Item counts at the classic end record's limit, where 0xFFFF is the ZIP64 marker (65,535
+    items need the ZIP64 end record), in a file; and more than it counts, in a file and in memory."""
     source = win(os.path.join(src, "sub", "deep", "note.txt"))
-    with open(manifest_path, "w", encoding="utf-8") as out:
-        for i in range(MANY_ITEMS):
-            out.write("memory\tmany/%05d.txt\t%s\n" % (i, source))
     with open(os.path.join(src, "sub", "deep", "note.txt"), "rb") as f:
         note = f.read()
-    for output in ("file", "memory"):
-        label = "dll %d items to a %s" % (MANY_ITEMS, output)
-        archive = os.path.join(work, "dll_many_%s.zip" % output)
+    runs = [(count, "file") for count in (65534, 65535, 65536)] + [(MANY_ITEMS, "file"), (MANY_ITEMS, "memory")]
+    checked = []
+    for count, output in runs:
+        label = "dll %d items to a %s" % (count, output)
+        manifest_path = os.path.join(work, "many_%d.txt" % count)
+        with open(manifest_path, "w", encoding="utf-8") as out:
+            for i in range(count):
+                out.write("memory\tmany/%05d.txt\t%s\n" % (i, source))
+        archive = os.path.join(work, "dll_many_%d_%s.zip" % (count, output))
         rc, out = tool.run("create", win(archive), win(manifest_path), output)
-        if not check(rc == 0, "%s: created (%s%s)" % (label, out.strip()[:200], tool.last_error)):
-            continue
-        listed = peers.verdicts(peers.finish(peers.start(label, archive)), label)
-        check([n for n, _, _, _ in listed] == ["many/%05d.txt" % i for i in range(MANY_ITEMS)], "%s: zipfile names" % label)
+        if check(rc == 0, "%s: created (%s%s)" % (label, out.strip()[:200], tool.last_error)):
+            checked.append((label, count, archive))
+    done = peers.finish([p for label, _, archive in checked for p in peers.start(label, archive)])
+    for label, count, archive in checked:
+        listed = peers.verdicts(done, label)
+        check([n for n, _, _, _ in listed] == ["many/%05d.txt" % i for i in range(count)], "%s: zipfile names" % label)
         with zipfile.ZipFile(archive) as z:
-            check(all(z.read(name) == note for name, _, _, _ in (listed[i] for i in (0, 65535, 65536, MANY_ITEMS - 1))),
-                  "%s: zipfile reads the items past 65,535" % label)
+            taken = sorted({i for i in (0, 65533, 65534, 65535, 65536, count - 1) if i < count})
+            check(all(z.read(listed[i][0]) == note for i in taken), "%s: zipfile reads items %s" % (label, taken))
+        with open(archive, "rb") as f:
+            f.seek(-22, os.SEEK_END)
+            end = f.read(22)
+            f.seek(-42, os.SEEK_END)
+            zip64 = f.read(4) == b"PK\x06\x07"
+        classic = int.from_bytes(end[10:12], "little")
+        check(zip64 == (count >= 0xFFFF) and classic == min(count, 0xFFFF),
+              "%s: ZIP64 end record %s, classic count %d" % (label, zip64, classic))
 
 
 # ---- archives the peers write, read by the DLL -------------------------------------------------

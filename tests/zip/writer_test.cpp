@@ -283,4 +283,42 @@ TEST(ZipWriter, SourcesFromFilesAndHandles)
     EXPECT_EQ(ZS_OK, result);
 }
 
+// A DOS stamp holds 1980 to 2107: a file written outside that range gets the nearest end, never
+// a date wrapped into the other end; the timestamp block keeps the true time.
+TEST(ZipWriter, DosStampsAreHeldInTheirRange)
+{
+    struct Case {
+        SYSTEMTIME local;           // the file's last write, local time
+        uint32_t stamp;
+    } cases[] = {
+        {{1979, 12, 1, 31, 23, 59, 59, 0}, 0x00210000},    // 1980-01-01 00:00:00
+        {{1970, 1, 4, 1, 0, 0, 0, 0}, 0x00210000},
+        {{1980, 1, 2, 1, 0, 0, 0, 0}, 0x00210000},
+        {{2021, 5, 6, 1, 12, 0, 0, 0}, 0x52A16000},
+        {{2107, 12, 6, 31, 23, 59, 58, 0}, 0xFF9FBF7D},    // 2107-12-31 23:59:58
+        {{2108, 1, 0, 1, 0, 0, 0, 0}, 0xFF9FBF7D},
+        {{2400, 6, 0, 1, 0, 0, 0, 0}, 0xFF9FBF7D},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::wstring path = dir / L"dated.txt";
+        WriteBytes(path, "dated");
+        FILETIME local, utc;
+        ASSERT_TRUE(SystemTimeToFileTime(&c.local, &local) && LocalFileTimeToFileTime(&local, &utc));
+        HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &utc)) << c.local.wYear;
+        CloseHandle(file);
+        std::string bytes = WriteMemoryArchive([&](HZIP h) { EXPECT_EQ(ZS_OK, ZipAdd(h, L"dated.txt", path.c_str())); });
+        size_t central = bytes.find("PK\x01\x02");
+        ASSERT_NE(std::string::npos, central) << c.local.wYear;
+        EXPECT_EQ(c.stamp, Le32(bytes, 10)) << c.local.wYear << ": local header";
+        EXPECT_EQ(c.stamp, Le32(bytes, central + 12)) << c.local.wYear << ": central record";
+        int64_t unixTime = (static_cast<int64_t>((static_cast<uint64_t>(utc.dwHighDateTime) << 32) | utc.dwLowDateTime) -
+                            116444736000000000LL) / 10000000;
+        if (unixTime >= 0 && unixTime <= 0xFFFFFFFFLL) {
+            EXPECT_EQ(static_cast<uint32_t>(unixTime), Le32(bytes, 30 + 9 + 5)) << c.local.wYear << ": timestamp block";
+        }
+    }
+}
+
 } // namespace

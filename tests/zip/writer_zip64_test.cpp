@@ -1,6 +1,6 @@
 // writer_zip64_test.cpp -- what the writer writes where an item's size, its offset or the item
 // count does not fit the classic fields: ZIP64 blocks holding just the fields that need them,
-// ZIP64 end records past 65,535 items, and ZIP64 sizes for sources of unknown size.
+// ZIP64 end records from 65,535 items on, and ZIP64 sizes for sources of unknown size.
 #include "zip_fixture.h"
 
 #include "zip/record_format.h"
@@ -84,11 +84,11 @@ TEST(ZipWriterZip64, SourcesOfUnknownSizeGetZip64Sizes)
     }
 }
 
-// Up to 65,535 items the end record counts them; past that a ZIP64 end record does, and the
-// classic count holds the marker.
-TEST(ZipWriterZip64, CountsPast65535GetAZip64EndRecord)
+// Up to 65,534 items the end record counts them; from 65,535 on (0xFFFF is the marker) a ZIP64
+// end record does, and the classic count holds the marker.
+TEST(ZipWriterZip64, CountsFrom65535GetAZip64EndRecord)
 {
-    for (int count : {65535, 65536, 70000}) {
+    for (int count : {65534, 65535, 65536, 70000}) {
         HZIP h = CreateZip(nullptr, 32u << 20, nullptr);
         ASSERT_NE(nullptr, h);
         char byte = 'x';
@@ -104,7 +104,7 @@ TEST(ZipWriterZip64, CountsPast65535GetAZip64EndRecord)
         CloseZipZ(h);
 
         size_t end = bytes.size() - 22;
-        bool zip64 = count > 65535;
+        bool zip64 = count >= 65535;
         EXPECT_EQ(zip64 ? 0xFFFF : count, Le16(bytes, end + 10)) << count;
         EXPECT_EQ(zip64, bytes.compare(end - 20, 4, "PK\x06\x07") == 0) << count;
         if (zip64) {
@@ -190,7 +190,8 @@ TEST(ZipWriterZip64, EndRecordsTakeZip64WhereNeeded)
         bool zip64;
         uint32_t count, size, offset;   // the classic fields
     } cases[] = {
-        {"all fit", {65535, 1000, 2000, 3000}, false, 65535, 1000, 2000},
+        {"all fit", {65534, 1000, 2000, 3000}, false, 65534, 1000, 2000},
+        {"count of the marker", {65535, 1000, 2000, 3000}, true, 0xFFFF, 1000, 2000},
         {"count", {65536, 1000, 2000, 3000}, true, 0xFFFF, 1000, 2000},
         {"offset", {3, 1000, 5 * kGiB, 5 * kGiB + 1000}, true, 3, 1000, 0xFFFFFFFF},
         {"size", {3, 5 * kGiB, 2000, 5 * kGiB + 2000}, true, 3, 0xFFFFFFFF, 2000},
