@@ -84,7 +84,7 @@ INT_PTR CDockBar::InsertionPoint(const CRect& place) const
     return -(m_arrBars.GetSize() + 1);
 }
 
-void CDockBar::DockControlBar(CControlBar* bar, const RECT* rect)
+void CDockBar::Adopt(CControlBar* bar)
 {
     CDockBar* previous = bar->m_pDockBar;
     if (previous == this)
@@ -94,7 +94,18 @@ void CDockBar::DockControlBar(CControlBar* bar, const RECT* rect)
         ::SetParent(bar->m_hWnd, m_hWnd);
     if (previous && previous != this)
         previous->RemoveControlBar(bar);
+}
 
+void CDockBar::TakeIn(CControlBar* bar)
+{
+    bar->m_pDockBar = this;
+    bar->SetBarStyle((bar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY) |
+                     (m_bFloating ? CBRS_FLOATING : 0));
+}
+
+void CDockBar::DockControlBar(CControlBar* bar, const RECT* rect)
+{
+    Adopt(bar);
     CRect place;
     if (rect) {
         place = *rect;
@@ -108,10 +119,34 @@ void CDockBar::DockControlBar(CControlBar* bar, const RECT* rect)
     m_arrBars.InsertAt(at, bar);
     if (rect) // the layout keeps the bar where along its row it was dropped
         bar->SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    TakeIn(bar);
+}
 
-    bar->m_pDockBar = this;
-    bar->SetBarStyle((bar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY) |
-                     (m_bFloating ? CBRS_FLOATING : 0));
+void CDockBar::DockControlBarInRow(CControlBar* bar, BOOL newRow, int along)
+{
+    Adopt(bar);
+    const INT_PTR size = m_arrBars.GetSize();
+    if (newRow || size == 0) {
+        m_arrBars.Add(bar);
+        m_arrBars.Add(nullptr);
+    } else {
+        m_arrBars.InsertAt(size - 1, bar); // before the last row's end
+    }
+    // The layout keeps a bar where along its row it stands, pushed on only by the bar before.
+    const bool horz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    bar->SetWindowPos(nullptr, horz ? along : 0, horz ? 0 : along, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    TakeIn(bar);
+}
+
+int CDockBar::GetBarRow(const CControlBar* bar) const
+{
+    int row = 0;
+    for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
+        if (m_arrBars[i] == bar)
+            return row;
+        row += m_arrBars[i] == nullptr;
+    }
+    return -1;
 }
 
 BOOL CDockBar::RemoveControlBar(CControlBar* bar)

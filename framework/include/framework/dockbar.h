@@ -22,6 +22,11 @@ public:
     // Takes the bar in. rect, in screen coordinates, is where it was dropped: the row under its
     // top (left) edge, or a new row in its place; without one the bar gets a new last row.
     void DockControlBar(CControlBar* bar, const RECT* rect = nullptr);
+    // Takes the bar in at the end of the last row, or in a new last row, `along` pixels from
+    // the row's start: how a saved state is put back, row after row.
+    void DockControlBarInRow(CControlBar* bar, BOOL newRow, int along);
+    // The bar's row, from 0; -1 when it is not here.
+    int GetBarRow(const CControlBar* bar) const;
     // Only the bookkeeping: the bar's window stays where it is. FALSE when it was not here.
     BOOL RemoveControlBar(CControlBar* bar);
     int GetDockedCount() const;
@@ -40,6 +45,10 @@ protected:
     BOOL IsDragPoint(CPoint) const override { return FALSE; }
 
 private:
+    // Moves the bar's window into this dock bar and out of the one it was in.
+    void Adopt(CControlBar* bar);
+    // Marks the bar as docked here, with this side's alignment.
+    void TakeIn(CControlBar* bar);
     CSize LayoutBars(BOOL commit, BOOL stretch);
     // The index the bar goes to for a drop at `place` (dock bar client coordinates).
     INT_PTR InsertionPoint(const CRect& place) const;

@@ -8,6 +8,7 @@
 // in its status bar. Frames live on the heap: a frame deletes itself once its window is gone.
 #pragma once
 
+#include "framework/barstate.h"
 #include "framework/collections.h"
 #include "framework/controlbar.h"
 
@@ -54,6 +55,14 @@ public:
     void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
     // The dock bar of a side in dockStyle that a bar dragged to rect (screen) would dock in.
     CDockBar* CanDock(const CRect& rect, DWORD dockStyle) const;
+
+    // The places of the frame's bars (framebarstate.cpp): one record per bar with an
+    // identifier, dock bars aside, in the order of m_listControlBars.
+    void GetBarState(CBarStateArray& states) const;
+    // Puts the bars back where the records say: docked in their rows in order, floating at
+    // their places, shown or hidden. Records of bars the frame does not have are skipped, and
+    // so are docking places the frame does not allow.
+    void SetBarState(const CBarStateArray& states);
 
     // The message pane of the status bar (framemessages.cpp).
     void SetMessageText(const wchar_t* text);
