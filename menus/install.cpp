@@ -174,14 +174,18 @@ void CMenuXP::SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook, bool menuBar)
         ItemFacts facts;
         if (!ReadItem(menu, i, facts))
             continue;
-        // In a menu bar the system shows a maximised MDI child's icon as a bitmap item.
-        if (!(facts.type & MFT_OWNERDRAW) && !(menuBar && (facts.type & MFT_BITMAP))) {
+        const bool ownerDrawn = (facts.type & MFT_OWNERDRAW) != 0;
+        // In a menu bar the system shows a maximised MDI child's icon as a bitmap item. An item
+        // already owner-drawn is taken again when it still has a text (the host may have changed
+        // it, as a language switch does); one without keeps what was recorded for it.
+        const bool take = ownerDrawn ? facts.text[0] != L'\0' : !(menuBar && (facts.type & MFT_BITMAP));
+        if (take) {
             if (menuBar) {
                 CRect measured(0, 0, 1000, 0);
                 dc.DrawText(facts.text, -1, &measured, DT_SINGLELINE | DT_CALCRECT);
                 WriteItem(menu, i, MIIM_FTYPE | MIIM_DATA, facts.type | MFT_OWNERDRAW,
                           menus::BarItemData(measured.Width()));
-            } else {
+            } else if (!ownerDrawn) {
                 WriteItem(menu, i, MIIM_FTYPE, facts.type | MFT_OWNERDRAW, 0);
             }
             if (!(facts.type & MFT_SEPARATOR)) {

@@ -50,8 +50,10 @@ public:
     static void SetXPLookNFeel(CWnd* wnd, bool xpLook = true);
     static bool GetXPLookNFeel(const CWnd* wnd);
     // Makes a menu's items owner-drawn, recording their captions, their images from the
-    // window's toolbars and their sizes. Nothing happens when xpLook is false. The window may
-    // be null (no toolbar images then).
+    // window's toolbars and their sizes. Preparing again takes each item's current text (after
+    // a language switch, say) and its toolbar image again; an owner-drawn item without a text
+    // keeps what was recorded. Nothing happens when xpLook is false. The window may be null (no
+    // toolbar images then).
     static void SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook = true, bool menuBar = false);
     // Prepares a marked window's own menu as a menu bar.
     static void UpdateMenuBar(CWnd* wnd);

@@ -127,7 +127,7 @@ TEST_F(FrameMenus, AChildWindowFindsItsFramesToolbar)
     EXPECT_FALSE(RecordedImage(kCopy).HasImage());
 }
 
-TEST_F(FrameMenus, APopupPreparedBeforeTheToolbarExistsKeepsNoImages)
+TEST_F(FrameMenus, APopupPreparedAgainTakesTheImagesOfAToolbarAddedSince)
 {
     OpenFrame open;
     ASSERT_TRUE(open.frame);
@@ -138,8 +138,8 @@ TEST_F(FrameMenus, APopupPreparedBeforeTheToolbarExistsKeepsNoImages)
     ASSERT_TRUE(open.frame->AddToolBar(m_images));
     AppendMenuW(menu, MF_STRING, kCopy, L"&Copy");
     CMenuXP::SetXPLookNFeel(open.frame, menu, true, false);
-    EXPECT_FALSE(RecordedImage(kCut).HasImage()) << "an item already owner-drawn is not looked up again";
-    EXPECT_EQ(1, RecordedImage(kCopy).m_nIndex) << "an item new to the menu is";
+    EXPECT_EQ(0, RecordedImage(kCut).m_nIndex) << "an item already owner-drawn is looked up again";
+    EXPECT_EQ(1, RecordedImage(kCopy).m_nIndex) << "an item new to the menu too";
 }
 
 TEST_F(FrameMenus, UpdateMenuBarPreparesAMarkedFramesMenu)

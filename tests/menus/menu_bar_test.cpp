@@ -172,6 +172,44 @@ TEST_P(MenuBarTest, OpenedItemJoinsItsPopupAndASubmenuKeepsItsFrame)
                                      {"inner ring", w / 2, 1, kBackground}});
 }
 
+// A language switch changes the texts of owner-drawn items in place; preparing again shows them.
+TEST_P(MenuBarTest, ALanguageSwitchShowsTheNewTextsOnceRePrepared)
+{
+    const struct {
+        HMENU menu;
+        int position;
+        const wchar_t* text;
+    } switched[] = {{m_menus.bar, 0, L"Fichier"}, {m_menus.bar, 1, L"Edition"}, {m_menus.file, 1, L"Ouvrir\tCtrl+O"}};
+    for (const auto& item : switched) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING;
+        info.dwTypeData = const_cast<wchar_t*>(item.text);
+        ASSERT_TRUE(SetMenuItemInfoW(item.menu, item.position, TRUE, &info));
+    }
+    CWnd* wnd = CWnd::FromHandle(m_hwnd);
+    CMenuXP::UpdateMenuBar(wnd);
+    CMenuXP::SetXPLookNFeel(wnd, m_menus.file, true, false);
+    DrawMenuBar(m_hwnd);
+    gui_test::PumpMessages();
+    const snapshot::Image owner = snapshot::Image::OfWindow(m_hwnd);
+    gui_test::SaveSnapshot(owner, "menu-bar-switched");
+    CRect window, first;
+    GetWindowRect(m_hwnd, &window);
+    ASSERT_TRUE(GetMenuItemRect(m_hwnd, m_menus.bar, 0, &first));
+    first.OffsetRect(-window.left, -window.top);
+    EXPECT_EQ(MeasureInk(L"Fichier", false).ink.Width(), InkBounds(owner, first, gui_test::kMenuText).Width())
+        << "the bar item shows its new text";
+
+    // The popup item draws from the caption recorded for it.
+    snapshot::Image item(170, 24);
+    DRAWITEMSTRUCT draw = {ODT_MENU, 0, 403, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(m_menus.file),
+                           item.DC(), {0, 0, 170, 24}, ItemData(m_menus.file, 1)};
+    ASSERT_TRUE(CMenuXP::OnDrawItem(&draw, m_hwnd));
+    const TextInk ouvrir = MeasureInk(L"Ouvrir", false);
+    EXPECT_EQ(ouvrir.ink.Width(), InkBounds(item, CRect(22, 0, 90, 24), gui_test::kMenuText).Width());
+}
+
 // The system fills the bar right of its items with its own colour; with the menu colours set
 // apart from the button face, the items still match that part.
 TEST_P(MenuBarTest, EmptyPartOfTheBarMatchesItsItems)

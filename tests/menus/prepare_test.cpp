@@ -102,22 +102,55 @@ TEST(MenuPreparation, WithoutTheLookNothingChanges)
     EXPECT_FALSE(CMenuXP::IsOwnerDrawn(menu));
 }
 
-TEST(MenuPreparation, PreparingAgainRefreshesSizesAndRecordsOnlyNewItems)
+// Changes an item's text and nothing else, as a language switch does: the item stays owner-drawn.
+void SetText(HMENU menu, int position, const wchar_t* text)
 {
-    Menu menu({{210, L"Short"}});
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = const_cast<wchar_t*>(text);
+    ASSERT_TRUE(SetMenuItemInfoW(menu, position, TRUE, &info));
+}
+
+TEST(MenuPreparation, PreparingAgainTakesEachItemsCurrentText)
+{
+    Menu sub({{219, L"Inner"}});
+    const HMENU subMenu = sub.Detach();
+    Menu menu({{210, L"Short"}, {0, L"&More", 0, 0, subMenu}});
     CMenuXP::SetXPLookNFeel(nullptr, menu, true, false);
     EXPECT_TRUE(CMenuXP::IsOwnerDrawn(menu));
-    MenuXPState::ms_sCaptions.SetAt(210, L"Changed meanwhile");
+    SetText(menu, 0, L"&Plus court");
+    SetText(menu, 1, L"&Davantage");
     AppendMenuW(menu, MF_STRING, 211, L"A longer caption");
     CMenuXP::SetXPLookNFeel(nullptr, menu, true, false);
-    CString recorded;
-    ASSERT_TRUE(MenuXPState::ms_sCaptions.Lookup(210, recorded));
-    EXPECT_STREQ(L"Changed meanwhile", recorded) << "an owner-drawn item is not recorded again";
-    ASSERT_TRUE(MenuXPState::ms_sCaptions.Lookup(211, recorded));
-    EXPECT_STREQ(L"A longer caption", recorded);
-    const ULONG_PTR word = 20 | (std::max(Width(L"Changed meanwhile"), Width(L"A longer caption")) << 16);
-    EXPECT_EQ(word, ItemData(menu, 0));
-    EXPECT_EQ(word, ItemData(menu, 1));
+    EXPECT_STREQ(L"&Plus court", CMenuItem(menu, 0, true).m_sCaption);
+    EXPECT_STREQ(L"&Davantage", CMenuItem(menu, 1, true).m_sCaption) << "a submenu's caption too";
+    EXPECT_STREQ(L"A longer caption", CMenuItem(menu, 2, true).m_sCaption);
+    const ULONG_PTR word =
+        20 | (std::max({Width(L"Plus court"), Width(L"Davantage"), Width(L"A longer caption")}) << 16);
+    for (int position = 0; position < 3; ++position)
+        EXPECT_EQ(word, ItemData(menu, position)) << position;
+
+    // An owner-drawn item without a text of its own keeps the caption recorded for it.
+    AppendMenuW(menu, MF_OWNERDRAW, 229, nullptr);
+    MenuXPState::ms_sCaptions.SetAt(229, L"Recorded");
+    CMenuXP::SetXPLookNFeel(nullptr, menu, true, false);
+    EXPECT_STREQ(L"Recorded", CMenuItem(menu, 3, true).m_sCaption);
+    MenuXPState::ms_sCaptions.RemoveKey(229);
+}
+
+TEST(MenuPreparation, PreparingABarAgainMeasuresItsCurrentTexts)
+{
+    Menu file({{227, L"&New"}}), edit({{228, L"&Undo"}});
+    Menu bar({{0, L"&File", 0, 0, file.Detach()}, {0, L"&Edit", 0, 0, edit.Detach()}}, true);
+    CMenuXP::SetXPLookNFeel(nullptr, bar, true, true);
+    SetText(bar, 0, L"&Fichier");
+    SetText(bar, 1, L"&\u00C9dition");
+    CMenuXP::SetXPLookNFeel(nullptr, bar, true, true);
+    EXPECT_EQ(static_cast<ULONG_PTR>(Width(L"Fichier")) << 16, ItemData(bar, 0));
+    EXPECT_EQ(static_cast<ULONG_PTR>(Width(L"\u00C9dition")) << 16, ItemData(bar, 1));
+    EXPECT_STREQ(L"&Fichier", CMenuItem(bar, 0, true).m_sCaption);
+    EXPECT_STREQ(L"&\u00C9dition", CMenuItem(bar, 1, true).m_sCaption);
 }
 
 TEST(MenuPreparation, DestroyedSubmenusArePrunedAtTheNextPreparation)
