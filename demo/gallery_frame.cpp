@@ -13,13 +13,6 @@
 
 namespace demo {
 
-namespace {
-
-// A drop-down button's command: its identifier negated in 16 bits.
-constexpr UINT DropDownCommand(UINT id) { return static_cast<WORD>(-static_cast<int>(id)); }
-
-} // namespace
-
 ThreadDialog::ThreadDialog() : CDialog(IDD_GALLERY_DIALOG) {}
 
 BOOL ThreadDialog::OnInitDialog()
@@ -148,7 +141,7 @@ void GalleryFrame::OnColour() { Print(L"  Colour's main part: command %u reached
 void GalleryFrame::OnColourDropDown()
 {
     Print(L"  Colour's drop-down command (%u) reached the frame: its menu opens under the button\n",
-          DropDownCommand(ID_GALLERY_COLOUR));
+          CToolBarXP::DropDownCommand(ID_GALLERY_COLOUR));
     m_designBar.TrackPopupMenu(ID_GALLERY_COLOUR, m_colours);
 }
 
@@ -180,7 +173,7 @@ const AFX_CMDMAP_ENTRY GalleryFrame::commandEntries[] = {
     {ID_GALLERY_BOLD, &GalleryFrame::OnBold},
     {ID_GALLERY_BOLD, &GalleryFrame::OnUpdateBold},
     {ID_GALLERY_PRINT, &GalleryFrame::OnUpdatePrint},
-    {DropDownCommand(ID_GALLERY_COLOUR), &GalleryFrame::OnColourDropDown},
+    {CToolBarXP::DropDownCommand(ID_GALLERY_COLOUR), &GalleryFrame::OnColourDropDown},
     {IDC_GALLERY_STITCH, &GalleryFrame::OnStitch},
     {ID_GALLERY_THREADS, &GalleryFrame::OnThreadSettings},
     {ID_GALLERY_WINDOW_BAR, &GalleryFrame::OnBarCheck},
