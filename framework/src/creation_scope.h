@@ -22,7 +22,7 @@ public:
     HWND Attached() const { return m_attached; }
 
 private:
-    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) noexcept; // as AfxWndProc
 
     HHOOK m_hook;
     CWnd* m_wnd;

@@ -27,7 +27,7 @@ CreationScope::~CreationScope()
         ::UnhookWindowsHookEx(m_hook);
 }
 
-LRESULT CALLBACK CreationScope::Hook(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK CreationScope::Hook(int code, WPARAM wParam, LPARAM lParam) noexcept
 {
     if (code == HCBT_CREATEWND && t_creation && !t_creation->m_attached) {
         t_creation->m_attached = reinterpret_cast<HWND>(wParam);

@@ -37,7 +37,7 @@ T* As(LPARAM lParam)
 
 } // namespace
 
-LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (!wnd)

@@ -18,9 +18,17 @@
 
 namespace fw {
 // The one heap of the framework: every block a framework object owns is taken and given back
-// here, so an object made in one module may be destroyed in another. Allocation failure
-// terminates through std::bad_alloc, as the framework's own memory exception would.
-FW_API void* Alloc(size_t bytes);
-FW_API void* Realloc(void* block, size_t bytes);
+// here, so an object made in one module may be destroyed in another; the C++ allocation of the
+// framework and of the DLLs built on it comes here too. When the heap is exhausted, Alloc and
+// Realloc end the process at once, with one line on standard error and this exit code: nothing
+// is thrown. TryAlloc (and a nothrow new) answers null instead, for code that reports the
+// failure itself.
+constexpr DWORD kOutOfMemoryExitCode = 0xC0000017; // STATUS_NO_MEMORY
+FW_API void* Alloc(size_t bytes) noexcept;
+FW_API void* Realloc(void* block, size_t bytes) noexcept;
+FW_API void* TryAlloc(size_t bytes) noexcept;
 FW_API void Free(void* block) noexcept;
+// For tests: the next `successes` allocations succeed and every later one fails, as on an
+// exhausted heap; a negative count ends that.
+FW_API void FailAllocationsAfter(long successes) noexcept;
 } // namespace fw

@@ -11,4 +11,6 @@
 // that is null.
 FW_API BOOL AfxRegisterClass(WNDCLASSW* windowClass);
 
-FW_API LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// noexcept: nothing may unwind through the system's frames that called it; the framework throws
+// nothing (fwdefs.h), and anything a handler throws ends the process here.
+FW_API LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
