@@ -26,7 +26,17 @@ BOOL CDC::DeleteDC() noexcept
     return dc ? ::DeleteDC(dc) : FALSE;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) noexcept { return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr)); }
+BOOL CDC::CreateCompatibleDC(CDC* dc) noexcept
+{
+    if (!OwnsContext())
+        return FALSE;
+    HDC fresh = ::CreateCompatibleDC(dc ? dc->m_hDC : nullptr);
+    if (!fresh)
+        return FALSE;
+    DeleteDC();
+    m_hDC = fresh;
+    return TRUE;
+}
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ object) noexcept { return object ? ::SelectObject(m_hDC, object) : nullptr; }
 
@@ -160,7 +170,8 @@ int CDC::Escape(int escape, int count, const char* input, void* output)
 
 CDCHandle::~CDCHandle() { Detach(); }
 
-CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd->GetSafeHwnd()) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+CPaintDC::CPaintDC(HWND hwnd) : m_hWnd(hwnd) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+CPaintDC::CPaintDC(CWnd* wnd) : CPaintDC(wnd->GetSafeHwnd()) {}
 
 CPaintDC::~CPaintDC()
 {
@@ -168,7 +179,8 @@ CPaintDC::~CPaintDC()
         ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(HWND hwnd) : m_hWnd(hwnd) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* wnd) : CClientDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}
 
 CClientDC::~CClientDC()
 {
@@ -176,7 +188,8 @@ CClientDC::~CClientDC()
         ::ReleaseDC(m_hWnd, dc);
 }
 
-CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(HWND hwnd) : m_hWnd(hwnd) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(CWnd* wnd) : CWindowDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}
 
 CWindowDC::~CWindowDC()
 {

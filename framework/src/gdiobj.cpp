@@ -13,6 +13,15 @@ BOOL CGdiObject::Attach(HGDIOBJ object) noexcept
     return TRUE;
 }
 
+BOOL CGdiObject::Replace(HGDIOBJ fresh) noexcept
+{
+    if (!fresh)
+        return FALSE;
+    DeleteObject();
+    m_hObject = fresh;
+    return TRUE;
+}
+
 HGDIOBJ CGdiObject::Detach() noexcept
 {
     HGDIOBJ object = m_hObject;
@@ -35,20 +44,20 @@ CPen::CPen(int style, int width, COLORREF colour) noexcept { CreatePen(style, wi
 
 BOOL CPen::CreatePen(int style, int width, COLORREF colour) noexcept
 {
-    return Attach(::CreatePen(style, width, colour));
+    return Replace(::CreatePen(style, width, colour));
 }
 
 CBrush::CBrush(COLORREF colour) noexcept { CreateSolidBrush(colour); }
 
-BOOL CBrush::CreateSolidBrush(COLORREF colour) noexcept { return Attach(::CreateSolidBrush(colour)); }
+BOOL CBrush::CreateSolidBrush(COLORREF colour) noexcept { return Replace(::CreateSolidBrush(colour)); }
 
-BOOL CFont::CreateFontIndirect(const LOGFONTW* font) noexcept { return Attach(::CreateFontIndirectW(font)); }
+BOOL CFont::CreateFontIndirect(const LOGFONTW* font) noexcept { return Replace(::CreateFontIndirectW(font)); }
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                        BYTE pitchAndFamily, const wchar_t* faceName) noexcept
 {
-    return Attach(::CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
+    return Replace(::CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
                                 outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
 }
 
@@ -59,5 +68,5 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) noexcept
 
 BOOL CBitmap::CreateCompatibleBitmap(HDC dc, int width, int height) noexcept
 {
-    return Attach(::CreateCompatibleBitmap(dc, width, height));
+    return Replace(::CreateCompatibleBitmap(dc, width, height));
 }

@@ -2,9 +2,10 @@
 // Classes in this file: CDC, CDCHandle, CPaintDC, CClientDC, CWindowDC, fw::SelectGuard.
 //
 // CDC owns its context: a memory context it made (or one handed over with Attach) is deleted
-// with it. CDCHandle borrows a context the code did not create (a paint structure's, a
-// message's) and never deletes it. The paint, client and window forms take their context from
-// a window and give it back when they go out of scope.
+// with it, or when CreateCompatibleDC gives it a new one. CDCHandle borrows a context the code
+// did not create (a paint structure's, a message's) and never deletes it. The paint, client and
+// window forms take their context from a window, named by object or by handle, and give it back
+// when they go out of scope. A borrowing form never makes a context of its own.
 #pragma once
 
 #include "framework/cstring.h"
@@ -25,7 +26,8 @@ public:
     BOOL Attach(HDC dc) noexcept; // fails when this object already holds a context
     HDC Detach() noexcept;
     BOOL DeleteDC() noexcept;
-    BOOL CreateCompatibleDC(CDC* dc) noexcept; // null: compatible with the screen
+    // Null: compatible with the screen. A context held before is deleted once the new one exists.
+    BOOL CreateCompatibleDC(CDC* dc) noexcept;
 
     // Selection. The previous object comes back as a handle: this object does not own it.
     HGDIOBJ SelectObject(HGDIOBJ object) noexcept;
@@ -83,6 +85,10 @@ public:
     }
 
     HDC m_hDC = nullptr;
+
+protected:
+    // FALSE for the forms that borrow their context: it is not theirs to delete or replace.
+    virtual bool OwnsContext() const noexcept { return true; }
 };
 
 // A context borrowed for the length of a call: never deleted or released here.
@@ -90,33 +96,50 @@ class FW_API CDCHandle : public CDC {
 public:
     explicit CDCHandle(HDC dc) noexcept { m_hDC = dc; }
     ~CDCHandle() override;
+
+protected:
+    bool OwnsContext() const noexcept override { return false; }
 };
 
 class FW_API CPaintDC : public CDC {
 public:
+    explicit CPaintDC(HWND hwnd);
     explicit CPaintDC(CWnd* wnd);
     ~CPaintDC() override;
 
     PAINTSTRUCT m_ps = {};
     HWND m_hWnd;
+
+protected:
+    bool OwnsContext() const noexcept override { return false; }
 };
 
 // The client area of a window, or of the whole screen for a null window.
 class FW_API CClientDC : public CDC {
 public:
+    explicit CClientDC(HWND hwnd);
     explicit CClientDC(CWnd* wnd);
+    explicit CClientDC(std::nullptr_t) : CClientDC(HWND{}) {}
     ~CClientDC() override;
 
     HWND m_hWnd;
+
+protected:
+    bool OwnsContext() const noexcept override { return false; }
 };
 
 // The whole window, frame included, or the whole screen for a null window.
 class FW_API CWindowDC : public CDC {
 public:
+    explicit CWindowDC(HWND hwnd);
     explicit CWindowDC(CWnd* wnd);
+    explicit CWindowDC(std::nullptr_t) : CWindowDC(HWND{}) {}
     ~CWindowDC() override;
 
     HWND m_hWnd;
+
+protected:
+    bool OwnsContext() const noexcept override { return false; }
 };
 
 namespace fw {

@@ -1,9 +1,11 @@
 // gdiobj.h -- GDI objects that own their handle.
 // Classes in this file: CGdiObject, CPen, CBrush, CFont, CBitmap.
 //
-// Each object deletes the handle it holds when it is destroyed or given a new one. A handle the
-// code did not create (a stock object, the font of someone else's context) is kept as a plain
-// HGDIOBJ, never in one of these.
+// Each object deletes the handle it holds when it is destroyed or given a new one: a Create...
+// on an object that holds a handle deletes that handle once the new one exists (a creation that
+// fails leaves the object as it was). Attach alone refuses an object that holds a handle. A
+// handle the code did not create (a stock object, the font of someone else's context) is kept as
+// a plain HGDIOBJ, never in one of these.
 #pragma once
 
 #include "framework/fwdefs.h"
@@ -26,6 +28,10 @@ public:
     int GetObject(int bytes, void* buffer) const noexcept;
 
     HGDIOBJ m_hObject = nullptr;
+
+protected:
+    // Takes a freshly created handle in place of the one held, which is deleted; FALSE for none.
+    BOOL Replace(HGDIOBJ fresh) noexcept;
 };
 
 class FW_API CPen : public CGdiObject {
