@@ -2,6 +2,7 @@
 // are created, and its installation and removal.
 #include "loomkit/menus.h"
 
+#include "menus/framework_route.h"
 #include "menus/window_props.h"
 #include "menus/wnd_menu.h"
 
@@ -31,9 +32,12 @@ BYTE CMenuXP::ms_nDrawCount = 0;
 void CMenuXP::InitializeHook()
 {
     ++ms_nHookRefs;
-    if (!ms_hHook)
+    if (!ms_hHook) {
         ms_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, WindowsHook, AfxGetStaticModuleState()->m_hCurrentInstanceHandle,
                                        ::GetCurrentThreadId());
+        // Framework windows then need not forward the menu messages themselves.
+        menus::RegisterFrameworkRoute();
+    }
 }
 
 void CMenuXP::UninitializeHook()
@@ -51,6 +55,7 @@ void CMenuXP::UninitializeHook()
         ::UnhookWindowsHookEx(ms_hHook);
         ms_hHook = nullptr;
     }
+    menus::UnregisterFrameworkRoute();
 }
 
 LRESULT CALLBACK CMenuXP::WindowsHook(int code, WPARAM wParam, LPARAM lParam)

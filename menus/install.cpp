@@ -2,6 +2,7 @@
 // items for owner drawing with their captions, images and sizes, and the menu bar.
 #include "loomkit/menus.h"
 
+#include "menus/framework_route.h"
 #include "menus/item_data.h"
 #include "menus/menu_item.h"
 #include "menus/window_props.h"
@@ -148,6 +149,7 @@ void CMenuXP::SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook, bool menuBar)
 {
     if (!xpLook)
         return;
+    menus::CountHostCall();
     PruneSubMenus();
     const int count = ::GetMenuItemCount(menu);
 

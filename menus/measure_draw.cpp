@@ -2,6 +2,7 @@
 // item data word, drawing through a buffer over each item's own rectangle.
 #include "loomkit/menus.h"
 
+#include "menus/framework_route.h"
 #include "menus/item_data.h"
 #include "menus/item_painter.h"
 #include "menus/menu_item.h"
@@ -12,6 +13,7 @@ void CMenuXP::OnMeasureItem(MEASUREITEMSTRUCT* measure)
 {
     if (!measure || measure->CtlType != ODT_MENU)
         return;
+    menus::CountHostCall();
     const menus::ItemSize size = menus::MeasuredSize(measure->itemData);
     measure->itemWidth = static_cast<UINT>(size.width);
     measure->itemHeight = static_cast<UINT>(size.height);
@@ -21,6 +23,7 @@ bool CMenuXP::OnDrawItem(DRAWITEMSTRUCT* draw, HWND frame)
 {
     if (!draw || draw->CtlType != ODT_MENU)
         return false;
+    menus::CountHostCall();
     const HMENU menu = reinterpret_cast<HMENU>(draw->hwndItem);
     const CRect rc(draw->rcItem);
     CRect opened;

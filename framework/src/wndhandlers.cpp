@@ -1,4 +1,7 @@
-// wndhandlers.cpp -- the default On... handlers: each passes its message on to Default().
+// wndhandlers.cpp -- the default On... handlers: each passes its message on to Default(); the
+// menu messages of owner-drawn items go to a registered menu engine (framework/menu_route.h).
+#include "menu_route_check.h"
+
 #include "framework/dc.h"
 #include "framework/menu.h"
 #include "framework/wnd.h"
@@ -65,16 +68,34 @@ void CWnd::OnNcRButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 
 void CWnd::OnInitMenu(CMenu*) { Default(); }
-void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL)
+{
+    Default();
+    fw::detail::LeaveToMenuEngine();
+}
 void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
-LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*)
+{
+    LRESULT answer = 0;
+    return fw::detail::AnswerFromMenuEngine(&answer) ? answer : Default();
+}
 void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
 void CWnd::OnExitMenuLoop(BOOL) { Default(); }
 void CWnd::OnEnterIdle(UINT, CWnd*) { Default(); }
 void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
 
-void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) { Default(); }
-void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*) { Default(); }
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*)
+{
+    LRESULT answer = 0;
+    if (!fw::detail::AnswerFromMenuEngine(&answer))
+        Default();
+}
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*)
+{
+    LRESULT answer = 0;
+    if (!fw::detail::AnswerFromMenuEngine(&answer))
+        Default();
+}
 int CWnd::OnCompareItem(int, COMPAREITEMSTRUCT*) { return static_cast<int>(Default()); }
 void CWnd::OnDeleteItem(int, DELETEITEMSTRUCT*) { Default(); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }

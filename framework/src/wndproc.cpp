@@ -5,6 +5,7 @@
 // result answers what Default() answered if it passed the message on, and the message's
 // "handled" value otherwise.
 #include "current_message.h"
+#include "menu_route_check.h"
 #include "temporary_objects.h"
 
 #include "framework/dc.h"
@@ -235,14 +236,20 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INITMENU:
         OnInitMenu(MenuFrom(wParam));
         return current.Answer(0);
-    case WM_INITMENUPOPUP:
+    case WM_INITMENUPOPUP: {
+        const fw::detail::MenuRouteCheck route(current);
         OnInitMenuPopup(MenuFrom(wParam), LOWORD(lParam), HIWORD(lParam) != 0);
+        LRESULT prepared = 0;
+        route.AnswerIfLeft(&prepared);
         return current.Answer(0);
+    }
     case WM_MENUSELECT:
         OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return current.Answer(0);
-    case WM_MENUCHAR:
+    case WM_MENUCHAR: {
+        const fw::detail::MenuRouteCheck route(current);
         return OnMenuChar(LOWORD(wParam), HIWORD(wParam), MenuFrom(lParam));
+    }
     case WM_ENTERMENULOOP:
         OnEnterMenuLoop(static_cast<BOOL>(wParam));
         return current.Answer(0);
@@ -295,6 +302,7 @@ LRESULT CWnd::DispatchOwnerDraw(UINT message, WPARAM wParam, LPARAM lParam)
         auto* draw = As<DRAWITEMSTRUCT>(lParam);
         if (draw->CtlType != ODT_MENU && ReflectToChild(draw->hwndItem, message, wParam, lParam, &result))
             return TRUE;
+        const fw::detail::MenuRouteCheck route(current);
         OnDrawItem(idCtl, draw);
         return current.Answer(TRUE);
     }
@@ -304,6 +312,7 @@ LRESULT CWnd::DispatchOwnerDraw(UINT message, WPARAM wParam, LPARAM lParam)
         if (measure->CtlType != ODT_MENU &&
             ReflectToChild(::GetDlgItem(m_hWnd, static_cast<int>(measure->CtlID)), message, wParam, lParam, &result))
             return TRUE;
+        const fw::detail::MenuRouteCheck route(current);
         OnMeasureItem(idCtl, measure);
         return current.Answer(TRUE);
     }

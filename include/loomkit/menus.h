@@ -2,10 +2,14 @@
 // an icon band, toolbar images, a drop shadow and an opened menu-bar item joined to its popup.
 //
 // The host, on its user-interface thread: calls InitializeHook at start; marks its main frame
-// with SetXPLookNFeel(frame, true); prepares its menu bar with UpdateMenuBar(frame) and each
-// popup with SetXPLookNFeel(frame, menu) before it is shown; forwards WM_MEASUREITEM,
-// WM_DRAWITEM (with the frame's handle) and WM_MENUCHAR to OnMeasureItem, OnDrawItem and
-// OnMenuChar; and calls UninitializeHook at exit.
+// with SetXPLookNFeel(frame, true); prepares its menu bar with UpdateMenuBar(frame); and calls
+// UninitializeHook at exit. While the hook is installed, framework windows (CWnd) leave the rest
+// to the engine: a popup they own is prepared at WM_INITMENUPOPUP (after their own handler, the
+// system menu excepted), and WM_MEASUREITEM, WM_DRAWITEM and WM_MENUCHAR of owner-drawn items are
+// answered when their handlers reach CWnd's. Other windows prepare each popup with
+// SetXPLookNFeel(frame, menu) before it is shown and forward those three messages to
+// OnMeasureItem, OnDrawItem (with the frame's handle) and OnMenuChar; a framework window may do
+// so too, and a message it forwarded is not answered a second time.
 //
 // The engine's state is static data of CMenuXP, defined in the library; hosts change it only
 // through the functions below.
