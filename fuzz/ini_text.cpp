@@ -14,29 +14,23 @@ using namespace fuzz;
 
 namespace {
 
-// The reader's limit for a real element: the writer's "%3.9f" text must fit in it.
-constexpr size_t kMaxRealText = 14;
 constexpr size_t kMaxBinaryName = 127;
 constexpr int kMaxBinaryCount = 0xFFFF;
 
 // What a text round trip gives for a value: reals come back as the reader scans what the writer
-// printed; a real the writer prints longer than the reader takes does not come back at all.
-bool ExpectedAfterText(const IniValue& value, IniValue* expected)
+// printed (the reader takes every length "%3.9f" gives a float).
+IniValue ExpectedAfterText(const IniValue& value)
 {
-    *expected = value;
-    if (value.type != 3)
-        return true;
-    for (int i = 0; i < value.count; ++i) {
+    IniValue expected = value;
+    for (int i = 0; value.type == 3 && i < value.count; ++i) {
         float real;
         std::memcpy(&real, value.block.data() + 4 * i, 4);
         char text[64];
-        int length = std::snprintf(text, sizeof text, "%3.9f", static_cast<double>(real));
-        if (length < 0 || static_cast<size_t>(length) > kMaxRealText)
-            return false;
+        std::snprintf(text, sizeof text, "%3.9f", static_cast<double>(real));
         float reread = static_cast<float>(std::strtod(text, nullptr));
-        std::memcpy(&expected->block[4 * i], &reread, 4);
+        std::memcpy(&expected.block[4 * i], &reread, 4);
     }
-    return true;
+    return expected;
 }
 
 IniTree ExpectedAfterText(const IniTree& tree)
@@ -45,11 +39,8 @@ IniTree ExpectedAfterText(const IniTree& tree)
     std::memcpy(expected.reserved, tree.reserved, sizeof tree.reserved);
     for (const IniSection& section : tree.sections) {
         IniSection copy{section.name, {}};
-        for (const IniValue& value : section.values) {
-            IniValue kept;
-            if (ExpectedAfterText(value, &kept))
-                copy.values.push_back(kept);
-        }
+        for (const IniValue& value : section.values)
+            copy.values.push_back(ExpectedAfterText(value));
         expected.sections.push_back(copy);
     }
     return expected;

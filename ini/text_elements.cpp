@@ -1,9 +1,11 @@
 // text_elements.cpp -- element rules of the text INI notations: decimal, hexadecimal, binary
-// and real numbers, characters and strings. One descriptor per numeric notation drives one
-// parser; a conversion must consume its element to the end.
+// and real numbers, booleans, characters and strings. One descriptor per numeric notation drives
+// one parser; a conversion must consume its element to the end.
 #include "ini/text_elements.h"
 
+#include <charconv>
 #include <cstring>
+#include <system_error>
 
 namespace ini {
 
@@ -88,34 +90,22 @@ Conversion ConvertBinary(Slice s, uint32_t* bits)
 }
 
 // As "%f" reads it without an exponent: optional minus, digits with at most one full stop and
-// at least one digit. The nearest double is narrowed to a float, as the scanner stores it.
+// at least one digit. The nearest double is narrowed to a float, as the scanner stores it; a
+// number that rounds beyond the largest float is too large. (from_chars: no locale, so a host's
+// decimal comma cannot change it.)
 Conversion ConvertReal(Slice s, uint32_t* bits)
 {
-    size_t i = s.First() == '-' ? 1 : 0;
-    bool negative = i == 1;
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1;      // digits after the full stop, -1 before it
-    for (; i < s.length; ++i) {
-        if (s[i] == '.') {
-            if (fraction >= 0)
-                return Conversion::kIncomplete;
-            fraction = 0;
-            continue;
-        }
-        if (!IsDigit(s[i]))
-            return Conversion::kIncomplete;
-        mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-        ++digits;
-        if (fraction >= 0)
-            ++fraction;
-    }
-    if (digits == 0)
+    double value = 0;
+    std::from_chars_result read = std::from_chars(s.text, s.text + s.length, value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range)
+        return Conversion::kTooLarge;
+    if (read.ec != std::errc() || read.ptr != s.text + s.length)
         return Conversion::kIncomplete;
-    // At most 14 characters: the mantissa and the power of ten are exact doubles.
-    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
-    double value = static_cast<double>(mantissa) / kPowers[fraction > 0 ? fraction : 0];
-    float real = static_cast<float>(negative ? -value : value);
+    // Halfway between the largest float and the next power of two: from there on, inf.
+    constexpr double kFloatOverflow = 0x1.ffffffp+127;
+    if (value >= kFloatOverflow || value <= -kFloatOverflow)
+        return Conversion::kTooLarge;
+    float real = static_cast<float>(value);
     std::memcpy(bits, &real, sizeof real);
     return Conversion::kDone;
 }
@@ -134,7 +124,8 @@ struct NumericKind {
     const wchar_t* unexpected;
     const wchar_t* tooLarge;
     CharSet allowed;
-    size_t maxLength;               // after the marker
+    size_t maxLength;               // after the marker and, where minusBeyondLimit, a minus sign
+    bool minusBeyondLimit;          // the writer's negatives are one character longer
     bool loneStopIncomplete;        // a single full stop is no number
     int type;
     Converter convert;
@@ -143,18 +134,18 @@ struct NumericKind {
 
 const NumericKind kDecimal = {
     '\0', nullptr, L"Invalid or incomplete decimal value!", L"Unexpected decimal symbol <0x%x><'%hc'>!",
-    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", kDecimalSet, 10, false, 1, ConvertDecimal, ParsePlainNumbers<ConvertDecimal>};
+    L"Decimal number too large!  Legal limit -- 32bits / 2^32.", kDecimalSet, kMaxDecimalLength, true, false, 1, ConvertDecimal, ParsePlainNumbers<ConvertDecimal>};
 const NumericKind kHexadecimal = {
     '$', L"Errornous, invalid or incomplete hexadecimal symbol <0x%x><'%hc'>!",
     L"Invalid or incomplete hexadecimal value!", L"Unexpected hexadecimal symbol <0x%x><'%hc'>!",
-    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", kHexadecimalSet, 9, false, 1, ConvertHexadecimal, ParsePlainNumbers<ConvertHexadecimal>};
+    L"Hexadecimal number too large!  Legal limit -- 32bits / 2^32.", kHexadecimalSet, 9, false, false, 1, ConvertHexadecimal, ParsePlainNumbers<ConvertHexadecimal>};
 const NumericKind kBinary = {
     '%', L"Errornous, invalid or incomplete binary symbol <0x%x><'%hc'>!", L"Invalid or incomplete binary value!",
     L"Unexpected binary symbol <0x%x><'%hc'>!", L"Binary number too large!  Legal limit -- 32bits / 2^32.",
-    kBinarySet, 32, false, 1, ConvertBinary, ParsePlainNumbers<ConvertBinary>};
+    kBinarySet, 32, false, false, 1, ConvertBinary, ParsePlainNumbers<ConvertBinary>};
 const NumericKind kReal = {
     '\0', nullptr, L"Invalid or incomplete real value!", L"Unexpected real symbol <0x%x><'%hc'>!",
-    L"Real number too large!  Legal limit -- 32bits / 2^32.", kRealSet, 14, true, 3, ConvertReal, ParsePlainNumbers<ConvertReal>};
+    L"Real number too large!  Legal limit -- 32bits / 2^32.", kRealSet, kMaxRealLength, true, true, 3, ConvertReal, ParsePlainNumbers<ConvertReal>};
 
 const NumericKind* NumericKindOf(ValueKind kind)
 {
@@ -165,6 +156,14 @@ const NumericKind* NumericKindOf(ValueKind kind)
     case kKindReal: return &kReal;
     default: return nullptr;
     }
+}
+
+// Past the kind's length limit; a minus sign in front does not count where the limit is on the
+// digits.
+bool TooLong(const NumericKind& kind, Slice element)
+{
+    size_t sign = kind.minusBeyondLimit && element.length > 0 && element[0] == '-' ? 1 : 0;
+    return element.length - sign > kind.maxLength;
 }
 
 bool Reject(ElementFault* fault, const wchar_t* reason, int first = 0, int second = 0)
@@ -187,7 +186,7 @@ bool ParseNumber(const NumericKind& kind, Slice element, uint32_t* bits, Element
     for (size_t i = 0; i < element.length; ++i)
         if (!(kCharSets.sets[static_cast<unsigned char>(element[i])] & kind.allowed))
             return Reject(fault, kind.unexpected, SymbolCode(element[i]), SymbolChar(element[i]));
-    if (element.length > kind.maxLength)
+    if (TooLong(kind, element))
         return Reject(fault, kind.tooLarge);
     switch (kind.convert(element, bits)) {
     case Conversion::kDone: return true;
@@ -227,8 +226,8 @@ bool ParsePlainNumbers(const NumericKind& kind, Slice value, uint32_t* words, si
             ++i;
         if (i < length && text[i] != ',')
             return false;
-        if (end == begin || end - begin > kind.maxLength ||
-            convert(Slice{text + begin, end - begin}, &words[parsed]) != Conversion::kDone)
+        Slice element{text + begin, end - begin};
+        if (end == begin || TooLong(kind, element) || convert(element, &words[parsed]) != Conversion::kDone)
             return false;
         ++parsed;
         if (i == length)
@@ -251,17 +250,48 @@ bool ParseCharacter(Slice element, char* character, ElementFault* fault)
     return true;
 }
 
+// The words the writer writes for booleans, by element value: 0 is "true".
+constexpr const char* kBooleanWords[] = {"true", "false"};
+
+// The length of the boolean word `text` begins with, followed by nothing, a blank or a comma;
+// its element in `*element`. 0 when it begins with none.
+size_t BooleanWordAt(Slice text, uint32_t* element)
+{
+    for (uint32_t value = 0; value < 2; ++value) {
+        size_t length = std::strlen(kBooleanWords[value]);
+        if (text.length >= length && std::memcmp(text.text, kBooleanWords[value], length) == 0 &&
+            (text.length == length || text[length] == ',' || IsBlank(text[length]))) {
+            *element = value;
+            return length;
+        }
+    }
+    return 0;
+}
+
+bool ParseBoolean(Slice element, uint32_t* word, ElementFault* fault)
+{
+    if (element.length == 0 || BooleanWordAt(element, word) != element.length)
+        return Reject(fault, L"Invalid or incomplete boolean value!");
+    return true;
+}
+
 } // namespace
+
+bool BeginsWithBoolean(Slice value)
+{
+    uint32_t element;
+    return BooleanWordAt(value, &element) != 0;
+}
 
 const wchar_t* StoreOperationName(ValueKind kind)
 {
     static const wchar_t* const kNames[] = {
         L"INISourceStoreValues()",          L"INISourceStoreDecimalValues()",  L"INISourceStoreHexadecimalValues()",
         L"INISourceStoreBinaryValues()",    L"INISourceStoreCharacterValues()", L"INISourceStoreStringValues()",
-        L"INISourceStoreRealValues()",
+        L"INISourceStoreRealValues()",      L"INISourceStoreBooleanValues()",
     };
-    static_assert(sizeof kNames / sizeof kNames[0] == kKindReal + 1, "one name per kind");
-    return (kind >= kKindDecimal && kind <= kKindReal) ? kNames[kind] : kNames[0];
+    static_assert(sizeof kNames / sizeof kNames[0] == kKindBoolean + 1, "one name per kind");
+    return (kind >= kKindDecimal && kind <= kKindBoolean) ? kNames[kind] : kNames[0];
 }
 
 bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedValue* parsed, ElementFault* fault)
@@ -286,8 +316,9 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
         bool last = stop == value.length;
         Slice element{value.text + start, stop - start};
         StripBlanks(element);
-        bool good = numeric ? ParseNumber(*numeric, element, &buffer.words[count], fault)
-                            : ParseCharacter(element, &buffer.chars[count], fault);
+        bool good = numeric                ? ParseNumber(*numeric, element, &buffer.words[count], fault)
+                    : kind == kKindBoolean ? ParseBoolean(element, &buffer.words[count], fault)
+                                           : ParseCharacter(element, &buffer.chars[count], fault);
         if (!good)
             return false;
         ++count;
@@ -295,8 +326,8 @@ bool ParseElements(ValueKind kind, Slice value, ElementBuffer& buffer, ParsedVal
         start = stop + 1;
     }
     parsed->count = static_cast<int>(count);
-    if (numeric) {
-        parsed->type = numeric->type;
+    if (numeric || kind == kKindBoolean) {
+        parsed->type = numeric ? numeric->type : 4;
         parsed->data = buffer.words;
         parsed->dataBytes = count * 4;
     } else {

@@ -16,7 +16,14 @@ enum ValueKind {
     kKindCharacter = 4,
     kKindString = 5,
     kKindReal = 6,
+    kKindBoolean = 7,   // the writer's words: "true" is the element 0, "false" 1
 };
+
+// The longest numbers the writer writes must read back; both lengths are counted after a minus
+// sign. Decimal: the ten digits of -2147483648. Real ("%3.9f"): the largest float,
+// 2^128 - 2^104, has 39 digits before the full stop, then the stop and nine decimals.
+constexpr size_t kMaxDecimalLength = 10;
+constexpr size_t kMaxRealLength = 39 + 1 + 9;
 
 // Enough for any line: every element but a string's takes at least one character and a comma.
 constexpr size_t kMaxLineElements = 8192;
@@ -41,6 +48,9 @@ struct ParsedValue {
     const void* data;
     size_t dataBytes;       // the rest of the block is zero
 };
+
+// A value whose first element is "true" or "false" (the writer's booleans).
+bool BeginsWithBoolean(Slice value);
 
 // The name of each kind's store operation, for the store's failure messages.
 const wchar_t* StoreOperationName(ValueKind kind);

@@ -255,6 +255,8 @@ ValueKind SourceLine::Classify(Slice value)
     }
     if (first == '-' || (first >= '0' && first <= '9'))
         return Contains(value, '.') ? kKindReal : kKindDecimal;
+    if (BeginsWithBoolean(value))
+        return kKindBoolean;
     Error(L"Errornous, incomplete or incompatible value!");
     return static_cast<ValueKind>(0);
 }

@@ -27,6 +27,7 @@ enum {
     INI_FORMAT_CHARACTER = 4,
     INI_FORMAT_STRING = 5,
     INI_FORMAT_REAL = 6,
+    INI_FORMAT_BOOLEAN = 7, // the words "true" (the element 0) and "false" (1)
 };
 
 // How a value crosses the interface. The field order and widths are fixed: hosts use them

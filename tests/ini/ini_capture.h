@@ -79,7 +79,8 @@ inline std::wstring LineError(int line, const std::wstring& reason)
 }
 
 // The whole tree as text: "[Section]name:type/notation:elements" for every value, in list
-// order; integers in decimal, reals with %g, characters and strings as they are.
+// order; integers in decimal, reals with %.9g (which tells every two floats apart), characters
+// and strings as they are.
 inline std::string DescribeTree(CINIFile& file)
 {
     std::string text;
@@ -105,7 +106,7 @@ inline std::string DescribeTree(CINIFile& file)
                 if (value.iType == 1 || value.iType == 4)
                     std::snprintf(element, sizeof element, "%d", static_cast<int*>(value.pData)[i]);
                 else if (value.iType == 3)
-                    std::snprintf(element, sizeof element, "%g", static_cast<float*>(value.pData)[i]);
+                    std::snprintf(element, sizeof element, "%.9g", static_cast<float*>(value.pData)[i]);
                 else
                     element[0] = static_cast<char*>(value.pData)[i];
                 if (i > 0 && value.iType != 2 && value.iType != 5)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -112,19 +113,68 @@ TEST(TextWriter, WrittenFilesReadBackWithTheReadersNotations)
     EXPECT_EQ(ini_test::Summary(0) + ini_test::Summary(0), capture.Take());
 }
 
-TEST(TextWriter, BooleansDoNotReadBack)
+// Each type's extreme values, each in the notation the reader gives what it reads, come back as
+// they were: the longest decimals, reals and hexadecimals the writer writes, and booleans in the
+// writer's words. (Reals below 0.0000000005 are written as 0: "%3.9f" keeps nine decimals.)
+TEST(TextWriter, EveryTypesExtremesReadBack)
+{
+    int decimals[] = {INT_MIN, -1000000000, -999999999, -1, 0, INT_MAX};
+    int words[] = {INT_MIN, -1, 0, INT_MAX};
+    float reals[] = {-FLT_MAX, -16777216.0f, -1000.0f, -999.875f, -0.0f, 0.5f, 10000.0f, 123456.789f, 8388607.5f, FLT_MAX};
+    int flags[] = {0, 1};
+    char letters[] = "a~\x80\xFE\0\0\0\0";
+    char text[] = "a \"quoted\" ; text, with \xE9";
+    std::vector<char> textBlock(text, text + 2 * (sizeof text - 1));
+    struct Value {
+        const char* name;
+        int type;
+        int format;
+        int count;
+        void* data;
+    } values[] = {
+        {"Decimal", INI_TYPE_INTEGER, INI_FORMAT_DECIMAL, 6, decimals},
+        {"Hexadecimal", INI_TYPE_INTEGER, INI_FORMAT_HEXADECIMAL, 4, words},
+        {"Binary", INI_TYPE_INTEGER, INI_FORMAT_BINARY, 4, words},
+        {"Real", INI_TYPE_REAL, INI_FORMAT_REAL, 10, reals},
+        {"Flags", INI_TYPE_BOOL, INI_FORMAT_BOOLEAN, 2, flags},
+        {"Letters", INI_TYPE_CHAR, INI_FORMAT_CHARACTER, 4, letters},
+        {"Text", INI_TYPE_STRING, INI_FORMAT_STRING, static_cast<int>(sizeof text - 1), textBlock.data()},
+    };
+    CINIFile file;
+    file.Create();
+    file.SectionAdd("Extremes");
+    for (const Value& v : values) {
+        CINIValue value(v.name, v.type, v.count, v.format, v.data);
+        ASSERT_EQ(1, file.ValueAdd(&value)) << v.name;
+    }
+    std::string written = SaveText(file);
+    EXPECT_NE(std::string::npos, written.find("\nDecimal = -2147483648, -1000000000, -999999999, -1, 0, 2147483647\n"));
+    EXPECT_NE(std::string::npos, written.find("\nReal = -340282346638528859811704183484516925440.000000000, "));
+    EXPECT_NE(std::string::npos, written.find("\nFlags = true, false\n"));
+    StderrCapture capture;
+    CINIFile again;
+    ASSERT_EQ(1, ini_test::LoadText(again, written));
+    EXPECT_EQ(DescribeTree(file), DescribeTree(again));
+    EXPECT_EQ(ini_test::Summary(0), capture.Take());
+}
+
+// The writer's words keep only whether a boolean is 0: every other value is "false", which
+// reads back as 1. Files written so rely on that mapping, so it stays.
+TEST(TextWriter, BooleansReadBackAsTheWritersWords)
 {
     CINIFile file;
     file.Create();
     file.SectionAdd("S");
-    int flags[1] = {0};
-    CINIValue value("Flag", 4, 1, 0, flags);
+    int flags[] = {7, 0, -1};
+    CINIValue value("Flags", INI_TYPE_BOOL, 3, INI_FORMAT_NONE, flags);
     file.ValueAdd(&value);
+    std::string written = SaveText(file);
+    EXPECT_EQ("\n\n\n[S] ;<1> Values\nFlags = false, true, false\n", written);
     StderrCapture capture;
     CINIFile again;
-    ASSERT_EQ(1, ini_test::LoadText(again, SaveText(file)));
-    EXPECT_EQ("[S]", DescribeTree(again));
-    EXPECT_EQ(ini_test::LineError(5, L"Errornous, incomplete or incompatible value!") + ini_test::Summary(1), capture.Take());
+    ASSERT_EQ(1, ini_test::LoadText(again, written));
+    EXPECT_EQ("[S]Flags:4/7:1,0,1|", DescribeTree(again));
+    EXPECT_EQ(ini_test::Summary(0), capture.Take());
 }
 
 // Fault found by the text fuzz target: a file the reader accepts, with a line of 6001 elements

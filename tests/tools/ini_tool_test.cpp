@@ -10,6 +10,9 @@
 
 #include <windows.h>
 
+#include <cfloat>
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +84,7 @@ TEST_F(IniTool, CheckPrintsTheEnginesOwnMessagesAndAVerdict)
     const CheckCase cases[] = {
         {"faultless", kSettings, "text INI file, 2 sections, 0 errors", 0},
         {"empty", "", "text INI file, 0 sections, 0 errors", 0},
-        {"two faulty lines", "[A]\nx = 1\nFlag = true\n[My Section]\ny = 2\n", "text INI file, 1 section, 2 errors", 1},
+        {"two faulty lines", "[A]\nx = 1\nFlag = yes\n[My Section]\ny = 2\n", "text INI file, 1 section, 2 errors", 1},
         {"syntax error", "[A]\na=\n", "text INI file, 1 section, 1 error", 1},
         {"last line without a line end", "[A]\nx = 1\ny = 2", "text INI file, 1 section, 0 errors", 0},
         {"value before the first section", "x = 1\n[A]\n", "text INI file, 1 section, 0 errors, 2 failures", 1},
@@ -130,6 +133,32 @@ TEST_F(IniTool, ConvertsTextToBinaryAndBackAsTheEngineDoes)
     EXPECT_EQ(kSettings, ReadBytes(text)) << "the input is left alone";
 }
 
+// Binary to text and back gives the same bytes: booleans and each type's extreme values survive
+// the text format (the binary format keeps no notation, so equal bytes are an equal tree).
+TEST_F(IniTool, ConvertsExtremeValuesFromBinaryToTextAndBack)
+{
+    std::wstring binary = m_dir / L"extremes.inb", text = m_dir / L"extremes.ini", back = m_dir / L"back.inb";
+    {
+        int integers[] = {INT_MIN, -1000000000, 0, INT_MAX};
+        float reals[] = {-FLT_MAX, -1000.0f, 10000.0f, FLT_MAX};
+        int flags[] = {0, 1};
+        CINIFile tree;
+        tree.Create();
+        tree.SectionAdd("Extremes");
+        CINIValue values[] = {{"Integers", INI_TYPE_INTEGER, 4, 0, integers},
+                              {"Reals", INI_TYPE_REAL, 4, 0, reals},
+                              {"Flags", INI_TYPE_BOOL, 2, 0, flags}};
+        for (const CINIValue& value : values)
+            ASSERT_EQ(1, tree.ValueAdd(&value));
+        ASSERT_EQ(1, tree.SaveAs(binary.c_str(), 1));
+    }
+    ToolRun toText = RunTool(kTool, {L"convert", binary, text});
+    ASSERT_EQ(0, toText.status) << toText.err;
+    ToolRun toBinary = RunTool(kTool, {L"convert", text, back});
+    ASSERT_EQ(0, toBinary.status) << toBinary.err;
+    EXPECT_EQ(ReadBytes(binary), ReadBytes(back));
+}
+
 TEST_F(IniTool, NeverWritesOverItsInput)
 {
     std::wstring input = Write(L"settings.ini", kSettings);
@@ -150,7 +179,7 @@ TEST_F(IniTool, NeverWritesOverItsInput)
 
 TEST_F(IniTool, WritesNothingFromAFileWithFaultyLines)
 {
-    std::wstring input = Write(L"faulty.ini", "[A]\nx = 1\nFlag = true\n"), output = m_dir / L"faulty.inb";
+    std::wstring input = Write(L"faulty.ini", "[A]\nx = 1\nFlag = yes\n"), output = m_dir / L"faulty.inb";
     ToolRun run = RunTool(kTool, {L"convert", input, output});
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("loomkit-ini: " + Utf8(input) + " has faulty lines that the conversion would lose; nothing written "
@@ -235,7 +264,7 @@ TEST_F(IniTool, DumpShowsEverySectionAndValue)
     EXPECT_EQ("", run.err);
 }
 
-TEST_F(IniTool, DumpShowsWhatOnlyTheBinaryFormatHolds)
+TEST_F(IniTool, DumpShowsBooleansAndControlCharacters)
 {
     std::wstring path = m_dir / L"kinds.inb";
     {
@@ -259,7 +288,7 @@ TEST_F(IniTool, DumpShowsWhatOnlyTheBinaryFormatHolds)
 
 TEST_F(IniTool, DumpOfAFileWithFaultyLinesShowsTheTreeAndTheMessages)
 {
-    std::wstring path = Write(L"faulty.ini", "[A]\nx = 1\nFlag = true\n");
+    std::wstring path = Write(L"faulty.ini", "[A]\nx = 1\nFlag = yes\n");
     ToolRun run = RunTool(kTool, {L"dump", path});
     EXPECT_EQ(1, run.status);
     EXPECT_EQ(Utf8(path) + ": text INI file, 1 section\n[A] 1 value\n  x: integer (decimal), 1 element: 1\n", run.out);
