@@ -160,7 +160,8 @@ void GalleryFrame::OnStitch()
 void GalleryFrame::OnThreadSettings()
 {
     ThreadDialog dialog;
-    dialog.DoModal();
+    const INT_PTR answer = dialog.DoModal();
+    Print(L"  Thread settings closed with %s\n", answer == IDOK ? L"OK" : answer == IDCANCEL ? L"Cancel" : L"an error");
 }
 
 const AFX_CMDMAP_ENTRY GalleryFrame::commandEntries[] = {
