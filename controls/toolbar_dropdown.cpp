@@ -51,6 +51,10 @@ void CToolBarXP::TrackPopupMenu(UINT commandId, HMENU menu)
 
     SetButtonStyle(index, GetButtonStyle(index) | kOpenStyle);
     UpdateWindow();
+    // A tip shown over the button would stand above the popup. The menu loop holds the mouse
+    // while the popup is up, so the toolbar relays no moves that could bring it back.
+    if (HWND tip = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, TB_GETTOOLTIPS, 0, 0)))
+        ::SendMessageW(tip, TTM_POP, 0, 0);
     ::TrackPopupMenuEx(menu, 0, button.left, button.bottom, owner->GetSafeHwnd(), &params);
     SetButtonStyle(index, GetButtonStyle(index) & ~kOpenStyle);
 }

@@ -37,7 +37,7 @@ public:
 private:
     void DrawSeparator(const TBBUTTON& button, const CRect& rc);
     void DrawHighlight(const TBBUTTON& button, const CRect& rc, bool hot, bool& pressed);
-    void DrawImage(int image, const CRect& rc, bool enabled, bool hot, bool open, bool pressed);
+    void DrawImage(int image, const CRect& rc, bool enabled, bool hot, bool open, bool pressed, bool dimmed);
 
     HWND m_toolbar;
     CDC& m_dc;
@@ -94,8 +94,10 @@ void ToolBarPainter::PaintButton(int index, const CRect& clip)
         DrawTriangle(&m_dc, rc.right - 7, (rc.top + rc.bottom) / 2 + 1, 3, true);
     }
 
-    if (button.iBitmap >= 0)
-        DrawImage(button.iBitmap, rc, enabled, hot, open, pressed);
+    if (button.iBitmap >= 0) {
+        const bool indeterminate = (button.fsState & TBSTATE_INDETERMINATE) != 0;
+        DrawImage(button.iBitmap, rc, enabled, hot, open, pressed, indeterminate && !hot);
+    }
 }
 
 void ToolBarPainter::DrawSeparator(const TBBUTTON& button, const CRect& rc)
@@ -148,11 +150,13 @@ void ToolBarPainter::DrawHighlight(const TBBUTTON& button, const CRect& rc, bool
     }
 }
 
-// A disabled image is only its grey silhouette; a hot one is raised over a coloured silhouette.
-void ToolBarPainter::DrawImage(int image, const CRect& rc, bool enabled, bool hot, bool open, bool pressed)
+// A disabled or dimmed image is only its grey silhouette; a hot one is raised over a coloured
+// silhouette.
+void ToolBarPainter::DrawImage(int image, const CRect& rc, bool enabled, bool hot, bool open, bool pressed,
+                               bool dimmed)
 {
     const bool raised = hot && !pressed;
-    if (!enabled || raised) {
+    if (!enabled || dimmed || raised) {
         Shade shade = Shade::Silhouette;
         if (hot)
             shade = open ? Shade::OpenSilhouette : Shade::IconShadow;
@@ -164,7 +168,7 @@ void ToolBarPainter::DrawImage(int image, const CRect& rc, bool enabled, bool ho
             ::DestroyIcon(icon);
         }
     }
-    if (enabled) {
+    if (enabled && !dimmed) {
         const int offset = raised ? kRaisedOffset : kImageOffset;
         ::ImageList_Draw(m_images, image, m_dc, rc.left + offset, rc.top + offset, ILD_TRANSPARENT);
     }

@@ -100,7 +100,7 @@ void ShowToolBar(GalleryFrame& frame, const Snapshots& snapshot)
         area.bottom = menu.bottom + 4;
         area.right = std::max(area.right, menu.right + 4);
         Print(L"  the open button is marked: %s\n",
-              (bar.SendMessage(TB_GETSTATE, ID_GALLERY_COLOUR) & TBSTATE_INDETERMINATE) ? L"yes" : L"NO");
+              (bar.SendMessage(TB_GETSTATE, ID_GALLERY_COLOUR) & TBSTATE_MARKED) ? L"yes" : L"NO");
         snapshot.screen(L"toolbar-dropdown", area);
         ::EndMenu();
     };
@@ -108,7 +108,7 @@ void ShowToolBar(GalleryFrame& frame, const Snapshots& snapshot)
     LeftButton(true);
     LeftButton(false);
     Print(L"  after the menu closed the mark is gone: %s\n",
-          (bar.SendMessage(TB_GETSTATE, ID_GALLERY_COLOUR) & TBSTATE_INDETERMINATE) ? L"NO" : L"yes");
+          (bar.SendMessage(TB_GETSTATE, ID_GALLERY_COLOUR) & TBSTATE_MARKED) ? L"NO" : L"yes");
 
     // Enter in the stitch box is a command of its own.
     frame.m_stitchBox.SetFocus();

@@ -55,7 +55,9 @@ public:
     // Puts an existing child control of the bar in a placeholder at `index` (appended for -1 or
     // beyond the last button); false when the toolbar refuses the placeholder.
     bool InsertControl(int index, CWnd* control);
-    // Shows `menu` under the button with the identifier and returns once it is closed.
+    // Shows `menu` under the button with the identifier and returns once it is closed. While it
+    // is up the button carries TBSTATE_MARKED, the open marker (TBSTATE_INDETERMINATE stays the
+    // third check state, drawn dimmed), and the button's tip is gone.
     void TrackPopupMenu(UINT commandId, HMENU menu);
 
     CSize CalcDynamicLayout(int length, DWORD mode) override;
@@ -79,7 +81,11 @@ protected:
     BYTE m_nLayoutMode = 0; // 1 while laying out for a vertical dock, 2 for any other layout
 };
 
-// A status bar whose panes have flat one-pixel frames.
+// A status bar whose panes have flat one-pixel frames, and whose panes follow their texts:
+// whenever a pane's text is set (a translation, a host's message), an indicator pane (one named
+// by a string identifier) becomes as wide as its text, as SetIndicators made it, and a free-text
+// pane (ID_SEPARATOR) keeps the width it was given unless its text needs more. Stretching panes
+// take the room that is left, as always.
 class LOOMKIT_API CStatusBarXP : public CStatusBar {
 public:
     // The base's panes, at least 20 pixels high, every pane without its own border.
@@ -87,6 +93,9 @@ public:
 
 protected:
     void OnPaint() override;
+    // Every pane text the bar shows passes here (SB_SETTEXT), and its pane is fitted to it.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void FitPaneToText(int index);
 };
 
 // An owner-drawn push button in the XP look: hot under the mouse, pressed, focused and the

@@ -15,7 +15,7 @@ constexpr COLORREF kImage = kImageColour;
 constexpr int kButtonHeight = 22; // 16-pixel images
 
 // The test bar: every kind of button once.
-enum Index { kPlain, kChecked, kDisabled, kSeparator, kDropDown, kDropDownDisabled, kOpen, kPlaceholder };
+enum Index { kPlain, kChecked, kDisabled, kSeparator, kDropDown, kDropDownDisabled, kOpen, kPlaceholder, kIndeterminate };
 
 RawToolBar MakeBar()
 {
@@ -26,8 +26,9 @@ RawToolBar MakeBar()
         Separator(),
         Button(104, TBSTATE_ENABLED, TBSTYLE_DROPDOWN),
         Button(105, 0, TBSTYLE_DROPDOWN),
-        Button(106, TBSTATE_ENABLED | TBSTATE_INDETERMINATE), // the open marker
+        Button(106, TBSTATE_ENABLED | TBSTATE_MARKED), // the open marker
         Separator(30, 107), // an embedded control's placeholder
+        Button(108, TBSTATE_ENABLED | TBSTATE_INDETERMINATE, TBSTYLE_CHECK), // a check of 2, not open
     });
 }
 
@@ -154,6 +155,12 @@ const Case kCases[] = {
       {"raised image", 5, 5, kImage},
       {"silhouette", 15, 10, kOpenSilhouette},
       {"silhouette corner", 16, 16, kOpenSilhouette}}},
+    {"indeterminate", kIndeterminate, Mouse::Away,
+     {{"no outline", 0, 0, kBar}, {"no fill", 1, 1, kBar}, {"grey silhouette at +3", 6, 6, kSilhouette},
+      {"silhouette end", 15, 15, kSilhouette}, {"no image beyond", 16, 16, kBar}}},
+    {"indeterminate and hot", kIndeterminate, Mouse::Over,
+     {{"frame", 0, 0, kHighlight}, {"fill", 1, 1, kHotFill}, {"raised image", 5, 5, kImage},
+      {"silhouette", 15, 10, kIconShadow}}},
     {"separator", kSeparator, Mouse::Away,
      {{"line top", 3, 2, kSeparatorLine},
       {"line bottom", 3, -3, kSeparatorLine},

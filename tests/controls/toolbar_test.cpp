@@ -244,7 +244,7 @@ TEST(CToolBarXP, TrackPopupMenuMarksTheButtonOpenWhileThePopupHangsFromIt)
     CMenuXP::InitializeHook();
     CMenuXP::SetXPLookNFeel(frame.get(), true);
     CMenuXP::SetXPLookNFeel(frame.get(), menu);
-    auto isOpen = [&] { return (bar.SendMessage(TB_GETSTATE, ID_XP_COLOUR) & TBSTATE_INDETERMINATE) != 0; };
+    auto isOpen = [&] { return (bar.SendMessage(TB_GETSTATE, ID_XP_COLOUR) & TBSTATE_MARKED) != 0; };
 
     const CRect button = ItemRect(bar, ID_XP_COLOUR);
     CRect screenButton = button;
@@ -287,6 +287,39 @@ TEST(CToolBarXP, TrackPopupMenuMarksTheButtonOpenWhileThePopupHangsFromIt)
     EXPECT_FALSE(openAfter);
     EXPECT_FALSE(isOpen());
     CMenuXP::UninitializeHook();
+    ::DestroyMenu(menu);
+    ParkMouse();
+}
+
+// The button's tip goes as its popup opens, and does not stand above the popup.
+TEST(CToolBarXP, TheTipOfADropDownButtonGoesWhenItsPopupOpens)
+{
+    ParkMouse();
+    OpenXPFrame frame(XPFrame::Docked, CBRS_TOOLTIPS);
+    CToolBarXP& bar = frame->m_wndToolBar;
+    const HWND tip = reinterpret_cast<HWND>(bar.SendMessage(TB_GETTOOLTIPS));
+    ASSERT_NE(nullptr, tip);
+    HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuW(menu, MF_STRING, 100, L"Red thread");
+    const CRect button = ItemRect(bar, ID_XP_COLOUR);
+    MoveMouse(bar, POINT{button.right - 5, button.top + 11});
+    MoveMouse(bar, POINT{button.right - 6, button.top + 11});
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; })) << "the tip shows over the button";
+
+    bool idled = false, tipDuring = true;
+    frame->onColourDropDown = [&] { bar.TrackPopupMenu(ID_XP_COLOUR, menu); };
+    frame->onMenuIdle = [&] {
+        idled = true;
+        // The hand moves a little over the button, and rests long enough for the tip's delays.
+        MoveMouse(bar, POINT{button.right - 7, button.top + 12});
+        tipDuring = PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; });
+        ::EndMenu();
+    };
+    LeftButton(true);
+    LeftButton(false);
+    PumpFramework();
+    EXPECT_TRUE(idled) << "the popup was up";
+    EXPECT_FALSE(tipDuring) << "the tip stood above the open popup";
     ::DestroyMenu(menu);
     ParkMouse();
 }

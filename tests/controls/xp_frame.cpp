@@ -19,10 +19,11 @@ const AFX_CMDMAP_ENTRY XPFrame::commandEntries[] = {
 };
 const AFX_CMDMAP XPFrame::commandMap{&CFrameWnd::commandMap, XPFrame::commandEntries};
 
-XPFrame* XPFrame::Open(Placement placement)
+XPFrame* XPFrame::Open(Placement placement, DWORD barStyle)
 {
     auto* frame = new XPFrame;
     frame->m_placement = placement;
+    frame->m_barStyle = barStyle;
     if (!frame->Create(nullptr, L"XP controls"))
         return nullptr; // deleted itself
     frame->SetWindowPos(nullptr, gui_test::HostWindow::kLeft, gui_test::HostWindow::kTop, 520, 300,
@@ -38,7 +39,7 @@ int XPFrame::OnCreate(CREATESTRUCTW* create)
 {
     if (CFrameWnd::OnCreate(create) == -1)
         return -1;
-    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle) || !m_wndToolBar.LoadToolBar(IDR_XPBAR) ||
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle | m_barStyle) || !m_wndToolBar.LoadToolBar(IDR_XPBAR) ||
         !m_wndCombo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, CRect(0, 0, 120, 22), &m_wndToolBar,
                            IDC_XP_COMBO) ||
         !m_wndToolBar.InsertControl(-1, &m_wndCombo) || !m_wndStatusBar.Create(this) ||

@@ -33,7 +33,8 @@ public:
     // A new frame at a fixed place, shown and painted; the bar's buttons are: New, Open, Save,
     // separator, Cut, Copy, separator, Bold (checked), Print (disabled), Colour (a drop-down),
     // and the combo box's placeholder.
-    static XPFrame* Open(Placement placement = Docked);
+    // `barStyle` is added to the bar's (CBRS_TOOLTIPS, for instance).
+    static XPFrame* Open(Placement placement = Docked, DWORD barStyle = 0);
 
     RecordingToolBarXP m_wndToolBar;
     CComboBoxXP m_wndCombo;
@@ -60,12 +61,16 @@ protected:
     void OnColourDropDown();
 
     Placement m_placement = Docked;
+    DWORD m_barStyle = 0;
 };
 
 // Destroys the frame (which deletes itself) at the end of the scope.
 class OpenXPFrame {
 public:
-    explicit OpenXPFrame(XPFrame::Placement placement = XPFrame::Docked) : m_frame(XPFrame::Open(placement)) {}
+    explicit OpenXPFrame(XPFrame::Placement placement = XPFrame::Docked, DWORD barStyle = 0)
+        : m_frame(XPFrame::Open(placement, barStyle))
+    {
+    }
     ~OpenXPFrame();
     OpenXPFrame(const OpenXPFrame&) = delete;
     OpenXPFrame& operator=(const OpenXPFrame&) = delete;

@@ -52,6 +52,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT type, int width, int height) override;
     BOOL IsDragPoint(CPoint) const override { return FALSE; }
+    // The width of a text in the bar's font, as a pane's width counts it.
+    int TextWidth(const wchar_t* text) const;
 
 private:
     struct Pane {
@@ -65,7 +67,6 @@ private:
     void LayoutPanes();
     // The pane's text and drawing style, as the control shows them.
     void ShowPane(int index);
-    int TextWidth(const wchar_t* text) const;
     int MessagePane() const;
 
     CArray<Pane> m_panes;
