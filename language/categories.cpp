@@ -1,5 +1,6 @@
 // categories.cpp -- design-library category names: stored English names to shown names and back.
 #include "loomkit/language.h"
+#include "loomkit/string_ids.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ constexpr Category kCategories[] = {
     {L"Crestwright Frames", 4163},
     {L"Split Designs", 4164},
 };
-static_assert(sizeof kCategories / sizeof kCategories[0] == 15, "one row per category");
+static_assert(sizeof kCategories / sizeof kCategories[0] == LK_IDS_CATEGORY_LAST - LK_IDS_CATEGORY_FIRST + 1,
+              "one row per category");
+static_assert(kCategories[0].id == LK_IDS_CATEGORY_FIRST, "the categories' ids from the first on");
 
 // Translation happens only when the caller asks with both selectors at 1 and a language is stored.
 bool TranslationWanted(int selector1, int selector2)

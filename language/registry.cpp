@@ -1,6 +1,7 @@
 // registry.cpp -- the installed languages and the current choice in "lang.ini".
 #include "loomkit/language.h"
 #include "loomkit/module.h"
+#include "loomkit/string_ids.h"
 
 #include "language/data_path.h"
 
@@ -16,8 +17,9 @@ struct LanguageName {
     int displayId;
 };
 constexpr LanguageName kLanguageNames[] = {
-    {L"German", 4023}, {L"French", 4024}, {L"Spanish", 4025},
-    {L"English", 1031}, {L"Portuguese", 3951}, {L"Czech", 3952},
+    {L"German", LK_IDS_LANGUAGE_GERMAN},   {L"French", LK_IDS_LANGUAGE_FRENCH},
+    {L"Spanish", LK_IDS_LANGUAGE_SPANISH}, {L"English", LK_IDS_LANGUAGE_ENGLISH},
+    {L"Portuguese", LK_IDS_LANGUAGE_PORTUGUESE}, {L"Czech", LK_IDS_LANGUAGE_CZECH},
 };
 
 constexpr int kEnglishLanguageId = 1033;

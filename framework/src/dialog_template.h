@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/app.h"
+#include "framework/reslang.h"
 
 namespace fw::detail {
 
@@ -9,7 +10,7 @@ namespace fw::detail {
 inline const DLGTEMPLATE* LoadDialogTemplate(const wchar_t* name)
 {
     HINSTANCE module = AfxGetResourceHandle();
-    HRSRC found = name ? ::FindResourceW(module, name, RT_DIALOG) : nullptr;
+    HRSRC found = name ? AfxFindResourceInLanguage(module, name, RT_DIALOG) : nullptr;
     HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
     return loaded ? static_cast<const DLGTEMPLATE*>(::LockResource(loaded)) : nullptr;
 }

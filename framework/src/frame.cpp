@@ -3,6 +3,7 @@
 #include "framework/fwres.h"
 #include "classes.h"
 #include "diagnostics.h"
+#include "resource_lookup.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ BOOL CFrameWnd::Create(const wchar_t* className, const wchar_t* windowName, DWOR
         className = kFrameClass;
     }
     HMENU menu = nullptr;
-    if (menuName && !(menu = ::LoadMenuW(AfxGetResourceHandle(), menuName))) {
+    if (menuName && !(menu = fw::detail::LoadMenuInLanguage(AfxGetResourceHandle(), menuName))) {
         fw::detail::ReportResourceFailure(L"CFrameWnd::Create", menuName, L"the menu resource could not be loaded");
         return FALSE;
     }
@@ -60,6 +61,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent)
 {
     const wchar_t* name = MAKEINTRESOURCEW(resourceId);
     const wchar_t* menuName = ::FindResourceW(AfxGetResourceHandle(), name, RT_MENU) ? name : nullptr;
+    m_nIDHelp = resourceId;
     ::SetLastError(0);
     if (!Create(nullptr, LoadFrameTitle(resourceId), style, rectDefault, parent, menuName)) {
         CString reason;
@@ -109,6 +111,35 @@ void CFrameWnd::OnDestroy()
 }
 
 void CFrameWnd::PostNcDestroy() { delete this; }
+
+void CFrameWnd::OnResourceLanguageChanged()
+{
+    const bool outermost = GetParentFrame() == nullptr;
+    if (outermost) // its bars, and the frames inside it, which leave their own insides alone
+        SendMessageToDescendants(WM_RESOURCELANGUAGE);
+    if (outermost && m_nIDHelp) {
+        const CString title = LoadFrameTitle(m_nIDHelp);
+        if (!title.IsEmpty())
+            SetWindowText(title);
+        HMENU fresh = ::GetMenu(m_hWnd)
+                          ? fw::detail::LoadMenuInLanguage(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDHelp))
+                          : nullptr;
+        if (fresh)
+            ReplaceMenuBar(fresh);
+    }
+    if (m_nIDLastMessage)
+        SendMessage(WM_SETMESSAGESTRING, m_nIDLastMessage);
+    if (outermost)
+        RecalcLayout();
+}
+
+void CFrameWnd::ReplaceMenuBar(HMENU menuBar)
+{
+    HMENU previous = ::GetMenu(m_hWnd);
+    ::SetMenu(m_hWnd, menuBar);
+    if (previous && previous != menuBar)
+        ::DestroyMenu(previous);
+}
 
 CFrameWnd* CFrameWnd::GetActiveFrame() { return this; }
 

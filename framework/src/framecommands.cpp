@@ -20,6 +20,10 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SETMESSAGESTRING)
         return OnSetMessageString(wParam, lParam);
+    if (message == WM_RESOURCELANGUAGE) {
+        OnResourceLanguageChanged();
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

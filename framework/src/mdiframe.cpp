@@ -118,6 +118,20 @@ CMenu* CMDIFrameWnd::MDISetMenu(CMenu* frameMenu, CMenu* windowMenu)
     return CMenu::FromHandle(previous);
 }
 
+void CMDIFrameWnd::ReplaceMenuBar(HMENU menuBar)
+{
+    if (!m_hWndMDIClient) {
+        CFrameWnd::ReplaceMenuBar(menuBar);
+        return;
+    }
+    HMENU previous = ::GetMenu(m_hWnd);
+    ::SendMessageW(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menuBar),
+                   reinterpret_cast<LPARAM>(GetWindowMenuPopup(menuBar)));
+    DrawMenuBar();
+    if (previous && previous != menuBar)
+        ::DestroyMenu(previous);
+}
+
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()
 {
     CMDIChildWnd* child = MDIGetActive();

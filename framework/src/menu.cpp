@@ -1,5 +1,6 @@
 // menu.cpp -- menu objects, their handle maps and the thin menu operations.
 #include "framework/menu.h"
+#include "resource_lookup.h"
 
 #include "framework/app.h"
 #include "framework/wnd.h"
@@ -48,7 +49,7 @@ BOOL CMenu::CreatePopupMenu() { return !m_hMenu && Attach(::CreatePopupMenu()); 
 
 BOOL CMenu::LoadMenu(const wchar_t* resourceName)
 {
-    return !m_hMenu && Attach(::LoadMenuW(AfxGetResourceHandle(), resourceName));
+    return !m_hMenu && Attach(fw::detail::LoadMenuInLanguage(AfxGetResourceHandle(), resourceName));
 }
 
 BOOL CMenu::LoadMenu(UINT resourceId) { return LoadMenu(MAKEINTRESOURCEW(resourceId)); }

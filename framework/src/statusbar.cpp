@@ -96,6 +96,18 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
     return found;
 }
 
+void CStatusBar::ReloadIndicatorTexts()
+{
+    for (INT_PTR i = 0; i < m_panes.GetSize(); ++i) {
+        Pane& pane = m_panes[i];
+        if (pane.id != ID_SEPARATOR && pane.text.LoadString(pane.id))
+            pane.width = TextWidth(pane.text);
+    }
+    LayoutPanes();
+    for (int i = 0; i < GetCount(); ++i)
+        ShowPane(i);
+}
+
 int CStatusBar::CommandToIndex(UINT id) const
 {
     for (int i = 0; i < GetCount(); ++i)
@@ -242,6 +254,9 @@ void CStatusBar::OnSize(UINT type, int width, int height)
 LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_RESOURCELANGUAGE:
+        ReloadIndicatorTexts();
+        return 0;
     case SB_SETMINHEIGHT:
         // The bar sizes itself (CCS_NORESIZE): the height asked for is its own to keep.
         m_nMinHeight = static_cast<int>(wParam);

@@ -64,6 +64,14 @@ public:
     // so are docking places the frame does not allow.
     void SetBarState(const CBarStateArray& states);
 
+    // The resource language changed (AfxSetResourceLanguage): a frame made by LoadFrame takes
+    // its title and menu bar from its resources again, its bars re-read their texts and the
+    // prompt shown is shown again. A host that prepared the menu bar (XP menus) prepares the
+    // new one in its override, after this.
+    virtual void OnResourceLanguageChanged();
+    // Puts a new menu bar on the frame and destroys the old one.
+    virtual void ReplaceMenuBar(HMENU menuBar);
+
     // The message pane of the status bar (framemessages.cpp).
     void SetMessageText(const wchar_t* text);
     void SetMessageText(UINT id);
@@ -76,6 +84,7 @@ public:
 
     CPtrList m_listControlBars; // the CControlBar* of the frame, dock bars included
     HACCEL m_hAccelTable = nullptr;
+    UINT m_nIDHelp = 0;          // the resource identifier LoadFrame was given
     CRect m_rectBorder;          // extra space kept free around the pane
     BOOL m_bAutoMenuEnable = TRUE; // menu items without a handler are disabled
     UINT m_nIDTracking = 0;      // the prompt to show: the item under the cursor

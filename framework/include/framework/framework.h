@@ -21,6 +21,7 @@
 #include "framework/mdi.h"
 #include "framework/menu.h"
 #include "framework/miniframe.h"
+#include "framework/reslang.h"
 #include "framework/statusbar.h"
 #include "framework/toolbar.h"
 #include "framework/wnd.h"

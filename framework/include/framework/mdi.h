@@ -40,6 +40,8 @@ public:
     // current one. Answers the bar shown before, as a temporary object.
     CMenu* MDISetMenu(CMenu* frameMenu, CMenu* windowMenu);
 
+    // Through the client, which moves the list of children to the new bar's Window menu.
+    void ReplaceMenuBar(HMENU menuBar) override;
     CFrameWnd* GetActiveFrame() override; // the active child, else this frame
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The frame's accelerators, then the MDI keys (Ctrl+F4, Ctrl+F6 ...).

@@ -4,7 +4,7 @@
 // Each pane has an identifier, a style and a width for its text. SetIndicators names the
 // panes by identifier: ID_SEPARATOR is a pane for free text (the first one, the message pane,
 // stretches and has no border), any other identifier's string resource is its text and sets
-// its width. The message pane is the bar's window text, so the frame's prompts reach it with
+// its width, read again when the resource language changes (reslang.h). The message pane is the bar's window text, so the frame's prompts reach it with
 // SetWindowText. On idle, each pane's update handler may disable it (its text disappears, as
 // the CAP, NUM and SCRL indicators do while their keys are off), pop it out or set its text.
 #pragma once
@@ -63,6 +63,9 @@ private:
         CString text;
     };
 
+    // The indicators' texts and widths from their string resources again, as the resource
+    // language changed (WM_RESOURCELANGUAGE).
+    void ReloadIndicatorTexts();
     // The panes' right edges from their widths, the stretching ones sharing what is left.
     void LayoutPanes();
     // The pane's text and drawing style, as the control shows them.
