@@ -1,14 +1,14 @@
-// directory.cpp -- the end-record search (ZIP64 records included), the central-record walk and the
-// local-header check.
+// directory.cpp -- the end-record search (ZIP64 records included), reading central records by
+// index, finding them by name and checking local headers.
 #include "zip/directory.h"
 
 #include "zip/bytes.h"
 #include "zip/extra_field.h"
 #include "zip/format.h"
-#include "zip/item_stream.h"
+#include "zip/name_match.h"
+#include "zip/names.h"
 
 #include <algorithm>
-#include <new>
 
 namespace loomkit::zip {
 
@@ -33,15 +33,6 @@ struct ZipDirectory::EndFields {
 };
 
 ZipDirectory::ZipDirectory(std::unique_ptr<ZipInput> input) : m_input(std::move(input)) {}
-
-ZipDirectory::~ZipDirectory() = default;
-
-uint8_t* ZipDirectory::ReadBuffer()
-{
-    if (m_readBuffer == nullptr)
-        m_readBuffer.reset(new (std::nothrow) uint8_t[ItemStream::kBufferSize]);
-    return m_readBuffer.get();
-}
 
 bool ZipDirectory::FindEndRecord(uint64_t* position)
 {
@@ -135,100 +126,116 @@ bool ZipDirectory::Open()
         return false;
     m_itemCount = static_cast<int>(end.totalItems);
     m_directoryOffset = end.directoryOffset;
+    m_directorySize = end.directorySize;
     m_prefix = endAbsolute - (end.directoryOffset + end.directorySize);
     m_input->ClearStartOffset();
-    GoToFirst();
     return true;
 }
 
-bool ZipDirectory::ReadExtra(uint64_t position, uint16_t length, std::vector<uint8_t>* extra)
+bool DecodeCentralRecord(const uint8_t* bytes, size_t available, CentralRecord* record)
 {
-    extra->resize(length);
-    return length == 0 || (SeekPrefixed(position) && m_input->ReadExact(extra->data(), length));
-}
-
-bool ZipDirectory::ReadCurrent()
-{
-    uint8_t record[f::kCentralSize];
-    if (!SeekPrefixed(m_currentRecordPos) || !m_input->ReadExact(record, f::kCentralSize) ||
-        Get32(record) != f::kCentralSignature)
+    if (available < f::kCentralSize || Get32(bytes) != f::kCentralSignature)
         return false;
-    CentralRecord& r = m_current;
-    r.versionMadeBy = Get16(record + f::kCentralVersionMadeBy);
-    r.versionNeeded = Get16(record + f::kCentralVersionNeeded);
-    r.flags = Get16(record + f::kCentralFlags);
-    r.method = Get16(record + f::kCentralMethod);
-    r.dosStamp = Get32(record + f::kCentralDosStamp);
-    r.crc = Get32(record + f::kCentralCrc);
-    r.compressedSize = Get32(record + f::kCentralCompressed);
-    r.uncompressedSize = Get32(record + f::kCentralUncompressed);
-    r.nameLength = Get16(record + f::kCentralNameLength);
-    r.extraLength = Get16(record + f::kCentralExtraLength);
-    r.commentLength = Get16(record + f::kCentralCommentLength);
-    r.diskStart = Get16(record + f::kCentralDiskStart);
-    r.internalAttributes = Get16(record + f::kCentralInternalAttributes);
-    r.externalAttributes = Get32(record + f::kCentralExternalAttributes);
-    r.localOffset = Get32(record + f::kCentralLocalOffset);
+    CentralRecord& r = *record;
+    r.versionMadeBy = Get16(bytes + f::kCentralVersionMadeBy);
+    r.versionNeeded = Get16(bytes + f::kCentralVersionNeeded);
+    r.flags = Get16(bytes + f::kCentralFlags);
+    r.method = Get16(bytes + f::kCentralMethod);
+    r.dosStamp = Get32(bytes + f::kCentralDosStamp);
+    r.crc = Get32(bytes + f::kCentralCrc);
+    r.compressedSize = Get32(bytes + f::kCentralCompressed);
+    r.uncompressedSize = Get32(bytes + f::kCentralUncompressed);
+    r.nameLength = Get16(bytes + f::kCentralNameLength);
+    r.extraLength = Get16(bytes + f::kCentralExtraLength);
+    r.commentLength = Get16(bytes + f::kCentralCommentLength);
+    r.diskStart = Get16(bytes + f::kCentralDiskStart);
+    r.internalAttributes = Get16(bytes + f::kCentralInternalAttributes);
+    r.externalAttributes = Get32(bytes + f::kCentralExternalAttributes);
+    r.localOffset = Get32(bytes + f::kCentralLocalOffset);
+    if (available - f::kCentralSize < static_cast<size_t>(r.nameLength) + r.extraLength)
+        return false;
     uint64_t* wide[] = {&r.uncompressedSize, &r.compressedSize, &r.localOffset};
-    if (std::none_of(std::begin(wide), std::end(wide), [](const uint64_t* v) { return *v == f::kMarker32; }))
-        return true;
-    std::vector<uint8_t> extra;
-    return ReadExtra(m_currentRecordPos + f::kCentralSize + r.nameLength, r.extraLength, &extra) &&
-           WidenFromZip64(extra.data(), extra.size(), wide, 3);
+    return WidenFromZip64(bytes + f::kCentralSize + r.nameLength, r.extraLength, wide, 3);
 }
 
-bool ZipDirectory::ReadCurrentName(char* name, uint32_t size)
+bool ZipDirectory::EnsureIndex()
 {
-    uint32_t length = m_current.nameLength < size ? m_current.nameLength : size - 1;
-    if (!m_currentValid || !SeekPrefixed(m_currentRecordPos + f::kCentralSize) || !m_input->ReadExact(name, length))
+    if (m_index == nullptr)
+        m_index = CentralIndex::Build(*m_input, m_prefix, m_directoryOffset, m_directorySize, m_itemCount);
+    return m_index != nullptr;
+}
+
+bool ZipDirectory::ReadRecord(int index, CentralRecord* record, std::string* storedName)
+{
+    if (index < 0 || index >= m_index->Indexed())
         return false;
-    name[length] = 0;
+    // One read takes most records whole; a longer one takes a second.
+    constexpr uint32_t kFirstRead = 512;
+    uint64_t position = m_prefix + m_index->RecordPosition(index);
+    m_recordBytes.resize(kFirstRead);
+    uint32_t got = m_input->ReadAtMost(position, m_recordBytes.data(), kFirstRead);
+    if (got < f::kCentralSize)
+        return false;
+    uint32_t length = f::kCentralSize + Get16(m_recordBytes.data() + f::kCentralNameLength) +
+                      Get16(m_recordBytes.data() + f::kCentralExtraLength);
+    if (length > got) {
+        m_recordBytes.resize(length);
+        if (!m_input->ReadAt(position + got, m_recordBytes.data() + got, length - got))
+            return false;
+    }
+    if (!DecodeCentralRecord(m_recordBytes.data(), length, record))
+        return false;
+    storedName->assign(reinterpret_cast<const char*>(m_recordBytes.data()) + f::kCentralSize, record->nameLength);
     return true;
 }
 
-bool ZipDirectory::GoToFirst()
+ItemCheck ZipDirectory::Locate(int index, ItemLocation* item)
 {
-    m_currentRecordPos = m_directoryOffset;
-    m_currentIndex = 0;
-    m_currentValid = ReadCurrent();
-    return m_currentValid;
+    if (!ReadRecord(index, &item->record, &item->storedName))
+        return ItemCheck::NoRecord;
+    uint64_t limit = m_index->Limit(index);
+    if (limit == 0)
+        return ItemCheck::Overlaps;
+    if (!CheckLocalHeader(item->record, &item->layout))
+        return ItemCheck::Disagrees;
+    item->localExtra.resize(item->layout.extraLength);
+    if (!m_input->ReadAt(m_prefix + item->layout.extraPosition, item->localExtra.data(), item->layout.extraLength))
+        return ItemCheck::ExtraCut;
+    // The local extra field is known now: the data must end before the next item or the
+    // directory too.
+    uint64_t dataLength = item->record.compressedSize;
+    if (item->layout.dataPosition > limit || dataLength > limit - item->layout.dataPosition)
+        return ItemCheck::Overlaps;
+    return ItemCheck::Ok;
 }
 
-bool ZipDirectory::GoToNext()
+int ZipDirectory::Find(const wchar_t* name, bool ignoreCase)
 {
-    if (!m_currentValid || m_currentIndex + 1 >= m_itemCount)
-        return false;
-    m_currentRecordPos += f::kCentralSize + m_current.nameLength + m_current.extraLength + m_current.commentLength;
-    ++m_currentIndex;
-    m_currentValid = ReadCurrent();
-    return m_currentValid;
+    std::wstring wanted(name), folded(wanted);
+    FoldCase(&folded[0], folded.size());
+    const std::wstring& compared = ignoreCase ? folded : wanted;
+    int found = -1;
+    CentralRecord record;
+    std::string stored;
+    m_index->ForEachCandidate(FoldedNameHash(folded.data(), folded.size()), [&](int candidate) {
+        if ((found != -1 && candidate >= found) || !ReadRecord(candidate, &record, &stored))
+            return;
+        ItemNames names(stored.data(), stored.size(), (record.flags & f::kFlagUtf8) != 0);
+        for (size_t k = 0; k < names.Count(); ++k) {
+            if (ignoreCase)
+                FoldCase(names.Name(k), names.Length(k));
+            if (compared.compare(0, std::wstring::npos, names.Name(k), names.Length(k)) == 0)
+                found = candidate;
+        }
+    });
+    return found;
 }
 
-bool ZipDirectory::GoTo(int index)
-{
-    if (m_currentIndex > index && !GoToFirst())
-        return false;
-    while (m_currentIndex < index)
-        if (!GoToNext())
-            return false;
-    return m_currentValid;
-}
-
-void ZipDirectory::Restore(const Position& p)
-{
-    m_currentIndex = p.index;
-    m_currentRecordPos = p.recordPos;
-    m_currentValid = p.valid;
-    m_current = p.record;
-}
-
-bool ZipDirectory::CheckLocalHeader(LocalLayout* layout)
+bool ZipDirectory::CheckLocalHeader(const CentralRecord& r, LocalLayout* layout)
 {
     uint8_t header[f::kLocalSize];
-    if (!m_currentValid || !SeekPrefixed(m_current.localOffset) || !m_input->ReadExact(header, f::kLocalSize) ||
-        Get32(header) != f::kLocalSignature)
+    if (!m_input->ReadAt(m_prefix + r.localOffset, header, f::kLocalSize) || Get32(header) != f::kLocalSignature)
         return false;
-    const CentralRecord& r = m_current;
     uint16_t flags = Get16(header + f::kLocalFlags);
     uint16_t nameLength = Get16(header + f::kLocalNameLength);
     if (Get16(header + f::kLocalMethod) != r.method || (r.method != f::kMethodStored && r.method != f::kMethodDeflated) ||
@@ -242,10 +249,12 @@ bool ZipDirectory::CheckLocalHeader(LocalLayout* layout)
         return true;
     uint64_t uncompressed = Get32(header + f::kLocalUncompressed), compressed = Get32(header + f::kLocalCompressed);
     uint64_t* wide[] = {&uncompressed, &compressed};
-    std::vector<uint8_t> extra;
-    if ((uncompressed == f::kMarker32 || compressed == f::kMarker32) &&
-        (!ReadExtra(layout->extraPosition, layout->extraLength, &extra) || !WidenFromZip64(extra.data(), extra.size(), wide, 2)))
-        return false;
+    if (uncompressed == f::kMarker32 || compressed == f::kMarker32) {
+        std::vector<uint8_t> extra(layout->extraLength);
+        if (!m_input->ReadAt(m_prefix + layout->extraPosition, extra.data(), layout->extraLength) ||
+            !WidenFromZip64(extra.data(), extra.size(), wide, 2))
+            return false;
+    }
     return Get32(header + f::kLocalCrc) == r.crc && compressed == r.compressedSize && uncompressed == r.uncompressedSize;
 }
 

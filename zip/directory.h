@@ -1,17 +1,16 @@
-// directory.h -- ZipDirectory: finds an archive's end records (the ZIP64 ones too) and walks its
-// central records one at a time; checks an item's local header against its central record.
+// directory.h -- ZipDirectory: finds an archive's end records (the ZIP64 ones too), reads any
+// item's central record by its index and checks the item's local header against it.
 #pragma once
 
-#include "zip/codec.h"
+#include "zip/central_index.h"
 #include "zip/input.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace loomkit::zip {
-
-class ItemStream;
 
 struct CentralRecord {
     uint16_t versionMadeBy = 0;
@@ -31,6 +30,10 @@ struct CentralRecord {
     uint64_t localOffset = 0;
 };
 
+// Decodes the central record whose first byte is at `bytes`, its name and extra field included
+// (`available` bytes are there); false when it is no central record or too short.
+bool DecodeCentralRecord(const uint8_t* bytes, size_t available, CentralRecord* record);
+
 // Where an item's local extra field and data lie, from its checked local header.
 struct LocalLayout {
     uint64_t extraPosition = 0;     // relative to the archive, without the prefix
@@ -38,67 +41,59 @@ struct LocalLayout {
     uint64_t dataPosition = 0;      // first byte after the local header, name and extra field
 };
 
+// An item checked for reading: its central record, stored name, local layout and local extra field.
+struct ItemLocation {
+    CentralRecord record;
+    std::string storedName;         // all the stored bytes
+    LocalLayout layout;
+    std::vector<uint8_t> localExtra;
+};
+
+enum class ItemCheck {
+    Ok,
+    NoRecord,       // the central directory is damaged before this item's record, or in it
+    Disagrees,      // the local header disagrees with the central record, or its method is unknown
+    ExtraCut,       // the local extra field cannot be read whole
+    Overlaps,       // its header or data overlap another item's, or the central directory
+};
+
 class ZipDirectory {
 public:
     explicit ZipDirectory(std::unique_ptr<ZipInput> input);
-    ~ZipDirectory();
 
-    // Finds and reads the end records and moves to the first item; false when the data is no
-    // usable archive.
+    // Finds and reads the end records; false when the data is no usable archive.
     bool Open();
 
     int ItemCount() const { return m_itemCount; }
     uint64_t Prefix() const { return m_prefix; }
     ZipInput& Input() { return *m_input; }
 
-    int CurrentIndex() const { return m_currentIndex; }
-    bool CurrentValid() const { return m_currentValid; }
-    const CentralRecord& Current() const { return m_current; }
+    // Builds the index of the central directory on its first use; false when there is no
+    // memory for it.
+    bool EnsureIndex();
 
-    bool GoToFirst();
-    bool GoToNext();
-    // Walks to item `index`; stops (false) at the first record that cannot be read.
-    bool GoTo(int index);
-    // Reads the name of the current record into `name` of `size` bytes, zero-terminated
-    // (a longer name is cut to size - 1 bytes).
-    bool ReadCurrentName(char* name, uint32_t size);
-    bool CheckLocalHeader(LocalLayout* layout);
-
-    // The walk position, to put back after a search that found nothing.
-    struct Position {
-        int index;
-        uint64_t recordPos;
-        bool valid;
-        CentralRecord record;
-    };
-    Position Save() const { return {m_currentIndex, m_currentRecordPos, m_currentValid, m_current}; }
-    void Restore(const Position& p);
-
-    // The one item stream open on this archive (file and memory extraction share it), and
-    // the inflater and read buffer that every item stream of the archive uses in turn.
-    std::unique_ptr<ItemStream>& OpenItem() { return m_openItem; }
-    RawInflater& Inflater() { return m_inflater; }
-    uint8_t* ReadBuffer();
+    // Reads item `index`'s central record and stored name (the index must be built).
+    bool ReadRecord(int index, CentralRecord* record, std::string* storedName);
+    // Reads item `index`'s record, then checks its local header, reads its local extra field and
+    // checks that its bytes lie clear of every other item's and of the central directory (the
+    // index must be built).
+    ItemCheck Locate(int index, ItemLocation* item);
+    // The first item that answers to `name` (CentralIndex), or -1 (the index must be built).
+    int Find(const wchar_t* name, bool ignoreCase);
 
 private:
     struct EndFields;
     bool FindEndRecord(uint64_t* position);
     bool ReadZip64End(uint64_t locatorPos, EndFields* end);
-    bool ReadCurrent();
-    bool ReadExtra(uint64_t position, uint16_t length, std::vector<uint8_t>* extra);
-    bool SeekPrefixed(uint64_t position) { return m_input->SeekTo(m_prefix + position); }
+    bool CheckLocalHeader(const CentralRecord& record, LocalLayout* layout);
 
     std::unique_ptr<ZipInput> m_input;
     int m_itemCount = 0;
     uint64_t m_prefix = 0;          // bytes in front of the archive in its container
-    int m_currentIndex = 0;
-    uint64_t m_currentRecordPos = 0;
-    bool m_currentValid = false;
     uint64_t m_directoryOffset = 0;
-    CentralRecord m_current;
-    RawInflater m_inflater;
-    std::unique_ptr<uint8_t[]> m_readBuffer;
-    std::unique_ptr<ItemStream> m_openItem;     // last: it uses the two above
+    uint64_t m_directorySize = 0;
+    std::unique_ptr<CentralIndex> m_index;
+    std::vector<uint8_t> m_recordBytes;     // the record last read, reused
 };
 
 } // namespace loomkit::zip

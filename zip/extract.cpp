@@ -18,34 +18,37 @@ ZIPSTATUS ReadErrorResult(StreamError error, bool encrypted)
     }
 }
 
-ZIPSTATUS ZipReader::OpenCurrentItem()
-{
-    std::unique_ptr<ItemStream>& item = m_directory.OpenItem();
-    item = ItemStream::Open(m_directory, m_password ? m_password->c_str() : nullptr);
-    return item != nullptr ? ZS_OK : ZS_CODEC_ERROR;
-}
-
 ZIPSTATUS ZipReader::UnzipToMemory(int index, void* buffer, unsigned int length)
 {
     if (index < 0 || buffer == nullptr)
         return ZS_BAD_ARGS;
-    if (index != m_currentItem) {
-        CloseMemoryItem();
+    if (index == m_interruptedIndex) {
+        m_interruptedIndex = -1;
+        return ZS_PARTIAL_UNZIP;
+    }
+    if (index != m_pieceIndex) {
+        ClosePieceItem();
+        m_interruptedIndex = -1;
         if (index >= m_directory.ItemCount())
             return ZS_BAD_ARGS;
-        if (m_directory.GoTo(index))
-            OpenCurrentItem();      // a failure shows as no open item below
-        m_currentItem = index;
+        if (!m_directory.EnsureIndex())
+            return ZS_ALLOC_FAILED;
+        ItemLocation item;
+        ItemCheck check = m_directory.Locate(index, &item);
+        if (check == ItemCheck::Overlaps)
+            return ZS_BAD_ARCHIVE;
+        if (check != ItemCheck::Ok)
+            return ZS_CODEC_ERROR;
+        m_pieceItem = ItemStream::Open(m_directory, item, m_tools, Password());
+        if (m_pieceItem == nullptr)
+            return ZS_ALLOC_FAILED;
+        m_pieceIndex = index;
     }
-    std::unique_ptr<ItemStream>& item = m_directory.OpenItem();
-    StreamRead read;
-    if (item == nullptr)
-        read.error = StreamError::Failed;
-    else
-        read = item->Read(static_cast<uint8_t*>(buffer), length);
-    bool encrypted = item != nullptr && item->Encrypted();
+    StreamRead read = m_pieceItem->Read(static_cast<uint8_t*>(buffer), length);
+    bool encrypted = m_pieceItem->Encrypted();
+    m_pieceEnded = read.end;
     if (read.delivered == 0 || read.error != StreamError::None)
-        CloseMemoryItem();
+        ClosePieceItem();
     if (read.error != StreamError::None)
         return ReadErrorResult(read.error, encrypted);
     if (read.end)

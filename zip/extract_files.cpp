@@ -20,15 +20,18 @@ constexpr uint32_t kWriteBlock = 256 * 1024;
 
 ZIPSTATUS ZipReader::PrepareWholeItem(int index, ZIPENTRY64* entry)
 {
-    CloseMemoryItem();
+    InterruptPieceItem();
     if (index < 0 || index >= m_directory.ItemCount())
         return ZS_BAD_ARGS;
     return Describe(index, entry);
 }
 
-ZIPSTATUS ZipReader::CopyOpenItemTo(HANDLE output)
+ZIPSTATUS ZipReader::CopyWholeItemTo(HANDLE output)
 {
-    ItemStream& item = *m_directory.OpenItem();
+    std::unique_ptr<ItemStream> opened = ItemStream::Open(m_directory, m_cachedItem, m_tools, Password());
+    if (opened == nullptr)
+        return ZS_ALLOC_FAILED;
+    ItemStream& item = *opened;
     if (m_extractBuffer == nullptr) {
         m_extractBuffer.reset(new (std::nothrow) uint8_t[kWriteBlock]);
         if (m_extractBuffer == nullptr)
@@ -84,11 +87,8 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
     }
     if (output == INVALID_HANDLE_VALUE)
         return ZS_OPEN_FAILED;
-    result = OpenCurrentItem();
-    if (result == ZS_OK)
-        result = CopyOpenItemTo(output);
+    result = CopyWholeItemTo(output);
     CloseHandle(output);
-    m_directory.OpenItem().reset();
     return result;
 }
 
@@ -102,11 +102,7 @@ ZIPSTATUS ZipReader::UnzipToHandle(int index, HANDLE output)
         return ZS_OK;
     if (output == nullptr || output == INVALID_HANDLE_VALUE)
         return ZS_BAD_ARGS;
-    result = OpenCurrentItem();
-    if (result == ZS_OK)
-        result = CopyOpenItemTo(output);
-    m_directory.OpenItem().reset();
-    return result;
+    return CopyWholeItemTo(output);
 }
 
 } // namespace loomkit::zip

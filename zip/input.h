@@ -23,6 +23,8 @@ public:
     bool ReadExact(void* buffer, uint32_t n) { return Read(buffer, n) == n; }
     bool SeekTo(uint64_t offset);   // from the archive start
     bool ReadAt(uint64_t offset, void* buffer, uint32_t n) { return SeekTo(offset) && ReadExact(buffer, n); }
+    // Up to n bytes at `offset`: fewer where the input ends.
+    uint32_t ReadAtMost(uint64_t offset, void* buffer, uint32_t n) { return SeekTo(offset) ? Read(buffer, n) : 0; }
     // For a memory input: the n bytes at `offset` in place, or null when they are not all there.
     const uint8_t* Span(uint64_t offset, uint64_t n) const;
     bool SeekToEnd();

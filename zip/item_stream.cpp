@@ -25,32 +25,38 @@ uint8_t CheckByte(const CentralRecord& record)
 
 } // namespace
 
-std::unique_ptr<ItemStream> ItemStream::Open(ZipDirectory& directory, const char* password)
+uint8_t* StreamTools::ReadBuffer()
 {
-    LocalLayout layout;
-    uint8_t* readBuffer = directory.ReadBuffer();
-    if (readBuffer == nullptr || !directory.CheckLocalHeader(&layout))
+    if (m_readBuffer == nullptr)
+        m_readBuffer.reset(new (std::nothrow) uint8_t[kBufferSize]);
+    return m_readBuffer.get();
+}
+
+std::unique_ptr<ItemStream> ItemStream::Open(ZipDirectory& directory, const ItemLocation& item, StreamTools& tools,
+                                             const char* password)
+{
+    if (tools.ReadBuffer() == nullptr)
         return nullptr;
-    std::unique_ptr<ItemStream> stream(new (std::nothrow) ItemStream(directory, readBuffer, layout, password));
+    std::unique_ptr<ItemStream> stream(new (std::nothrow) ItemStream(directory, item, tools, password));
     if (stream == nullptr || (stream->m_method == f::kMethodDeflated && !stream->m_inflater.Begin()))
         return nullptr;
     return stream;
 }
 
-ItemStream::ItemStream(ZipDirectory& directory, uint8_t* readBuffer, const LocalLayout& layout, const char* password)
+ItemStream::ItemStream(ZipDirectory& directory, const ItemLocation& item, StreamTools& tools, const char* password)
     : m_input(directory.Input()),
-      m_readBuffer(readBuffer),
-      m_dataPos(layout.dataPosition),
+      m_readBuffer(tools.ReadBuffer()),
+      m_dataPos(item.layout.dataPosition),
       m_prefix(directory.Prefix()),
-      m_method(directory.Current().method),
-      m_inflater(directory.Inflater()),
-      m_remainingCompressed(directory.Current().compressedSize),
-      m_remainingUncompressed(directory.Current().uncompressedSize),
-      m_expectedCrc(directory.Current().crc),
-      m_encrypted((directory.Current().flags & f::kFlagEncrypted) != 0),
+      m_method(item.record.method),
+      m_inflater(tools.Inflater()),
+      m_remainingCompressed(item.record.compressedSize),
+      m_remainingUncompressed(item.record.uncompressedSize),
+      m_expectedCrc(item.record.crc),
+      m_encrypted((item.record.flags & f::kFlagEncrypted) != 0),
       m_keys(password),
       m_headerLeft(m_encrypted ? f::kEncryptionHeaderSize : 0),
-      m_checkByte(CheckByte(directory.Current()))
+      m_checkByte(CheckByte(item.record))
 {
 }
 
@@ -63,7 +69,7 @@ bool ItemStream::Fetch()
     uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(m_remainingCompressed, kSpanLimit));
     m_fetched = m_encrypted ? nullptr : m_input.Span(position, count);
     if (m_fetched == nullptr) {
-        count = std::min(count, kBufferSize);
+        count = std::min(count, StreamTools::kBufferSize);
         if (!m_input.SeekTo(position) || !m_input.ReadExact(m_readBuffer, count))
             return false;
         if (m_encrypted)

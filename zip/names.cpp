@@ -1,6 +1,7 @@
 // names.cpp -- stored-name decoding (UTF-8 or code page 437) and cleaning.
 #include "zip/names.h"
 
+#include <cstring>
 #include <cwchar>
 
 namespace loomkit::zip {
@@ -118,6 +119,35 @@ void DecodeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* ou
     } else {
         DecodeCp437(p, kept, out, outCount);
     }
+}
+
+size_t StoredNameLength(const char* bytes, size_t n)
+{
+    const void* zero = std::memchr(bytes, 0, n);
+    return zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - bytes) : n;
+}
+
+bool DescribeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* out, size_t outCount)
+{
+    n = StoredNameLength(bytes, n);
+    DecodeStoredName(bytes, n, flaggedUtf8, out, outCount);
+    size_t decoded = std::wcslen(out);
+    // Every byte gives at least one unit; a name that filled the room may have been cut.
+    bool whole = decoded + 1 < outCount || n <= decoded;
+    CleanName(out);
+    return whole && std::wcslen(out) == decoded;
+}
+
+ItemNames::ItemNames(const char* stored, size_t n, bool flaggedUtf8)
+{
+    bool unchanged = DescribeStoredName(stored, n, flaggedUtf8, m_described, kDescribedNameUnits);
+    m_describedLength = std::wcslen(m_described);
+    if (unchanged)
+        return;
+    n = StoredNameLength(stored, n);
+    m_whole.resize(n + 1);      // a byte never decodes to more than one unit
+    DecodeStoredName(stored, n, flaggedUtf8, m_whole.data(), m_whole.size());
+    m_whole.resize(std::wcslen(m_whole.data()) + 1);
 }
 
 void CleanName(wchar_t* name)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace loomkit::zip {
 
@@ -18,5 +19,32 @@ bool IsValidUtf8(const uint8_t* bytes, size_t n);
 // Drops, until none applies: a leading "X:", a leading separator, a leading "../", and
 // everything up to the first "/../" (any separator mix).
 void CleanName(wchar_t* name);
+
+// How many of the `n` stored bytes make the name: those before the first zero byte.
+size_t StoredNameLength(const char* bytes, size_t n);
+
+// The name an item is described by, into `out` of `outCount` units: its `n` stored bytes up to
+// the first zero byte, decoded, cut to fit and cleaned. Describing and finding both take names
+// from here. True when that is the whole decoded name unchanged (neither cut nor cleaned).
+bool DescribeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* out, size_t outCount);
+
+// The room of a described name (ZIPENTRY's), its terminator included.
+constexpr size_t kDescribedNameUnits = 260;
+
+// The names an item answers to when it is looked for: the name it is described by and, when
+// that was cut or cleaned, its whole decoded name as well.
+class ItemNames {
+public:
+    ItemNames(const char* stored, size_t n, bool flaggedUtf8);
+    size_t Count() const { return m_whole.empty() ? 1 : 2; }
+    // Zero-terminated; the caller may change the units in place (to fold them).
+    wchar_t* Name(size_t i) { return i == 0 ? m_described : m_whole.data(); }
+    size_t Length(size_t i) const { return i == 0 ? m_describedLength : m_whole.size() - 1; }
+
+private:
+    wchar_t m_described[kDescribedNameUnits];
+    size_t m_describedLength;
+    std::vector<wchar_t> m_whole;     // empty when it is the described name
+};
 
 } // namespace loomkit::zip

@@ -3,13 +3,9 @@
 
 #include "zip/entry_fields.h"
 #include "zip/format.h"
-#include "zip/item_stream.h"
 #include "zip/names.h"
 
-#include <cstring>
-#include <cwchar>
 #include <new>
-#include <vector>
 
 namespace loomkit::zip {
 
@@ -17,29 +13,9 @@ namespace f = format;
 
 namespace {
 
-constexpr uint32_t kNameBytes = 260;
-constexpr uint32_t kFindNameBytes = 256;
-
 bool EndsWithSeparator(const std::wstring& path)
 {
     return !path.empty() && (path.back() == L'\\' || path.back() == L'/');
-}
-
-bool SameName(const char* a, const char* b, bool ignoreCase)
-{
-    for (;; ++a, ++b) {
-        char x = *a, y = *b;
-        if (ignoreCase) {
-            if (x >= 'a' && x <= 'z')
-                x = static_cast<char>(x - 'a' + 'A');
-            if (y >= 'a' && y <= 'z')
-                y = static_cast<char>(y - 'a' + 'A');
-        }
-        if (x != y)
-            return false;
-        if (x == 0)
-            return true;
-    }
 }
 
 // Any length: extraction takes base folders past MAX_PATH.
@@ -81,11 +57,18 @@ std::unique_ptr<ZipReader> ZipReader::Open(std::unique_ptr<ZipInput> input, cons
     return reader;
 }
 
-void ZipReader::CloseMemoryItem()
+void ZipReader::ClosePieceItem()
 {
-    if (m_currentItem != -1)
-        m_directory.OpenItem().reset();
-    m_currentItem = -1;
+    m_pieceItem.reset();
+    m_pieceIndex = -1;
+    m_pieceEnded = false;
+}
+
+void ZipReader::InterruptPieceItem()
+{
+    if (m_pieceItem != nullptr && !m_pieceEnded)
+        m_interruptedIndex = m_pieceIndex;
+    ClosePieceItem();
 }
 
 ZIPSTATUS ZipReader::SetBaseDir(const wchar_t* dir)
@@ -108,7 +91,7 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY64* entry)
 {
     if (index < -1 || index >= m_directory.ItemCount())
         return ZS_BAD_ARGS;
-    CloseMemoryItem();
+    InterruptPieceItem();
     if (index == m_cachedIndex && index != -1) {
         *entry = m_cachedEntry;
         return ZS_OK;
@@ -118,25 +101,22 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY64* entry)
         entry->index = m_directory.ItemCount();
         return ZS_OK;
     }
-    if (!m_directory.GoTo(index))
-        return ZS_BAD_ARCHIVE;
-    // The whole stored name: its encoding is told from all of it before it is cut to fit.
-    std::vector<char> storedName(m_directory.Current().nameLength + 1u);
-    LocalLayout layout;
-    if (!m_directory.ReadCurrentName(storedName.data(), static_cast<uint32_t>(storedName.size())) ||
-        !m_directory.CheckLocalHeader(&layout))
-        return ZS_BAD_ARCHIVE;
-    std::vector<uint8_t> extra(layout.extraLength);
-    ZipInput& input = m_directory.Input();
-    if (!input.SeekTo(m_directory.Prefix() + layout.extraPosition) || !input.ReadExact(extra.data(), layout.extraLength))
+    if (!m_directory.EnsureIndex())
+        return ZS_ALLOC_FAILED;
+    m_cachedIndex = -1;
+    ItemCheck check = m_directory.Locate(index, &m_cachedItem);
+    if (check == ItemCheck::ExtraCut)
         return ZS_READ_ERROR;
+    if (check != ItemCheck::Ok)
+        return ZS_BAD_ARCHIVE;
+    const CentralRecord& record = m_cachedItem.record;
+    const std::vector<uint8_t>& extra = m_cachedItem.localExtra;
 
-    const CentralRecord& record = m_directory.Current();
     ZIPENTRY64 described = {};
-    described.index = m_directory.CurrentIndex();
-    DecodeStoredName(storedName.data(), std::strlen(storedName.data()), (record.flags & f::kFlagUtf8) != 0,
-                     described.name, kPathUnits);
-    CleanName(described.name);
+    described.index = index;
+    const std::string& name = m_cachedItem.storedName;
+    DescribeStoredName(name.data(), name.size(), (record.flags & f::kFlagUtf8) != 0, described.name,
+                       kDescribedNameUnits);
     described.attributes = AttributesFromExternal(record.versionMadeBy, record.externalAttributes);
     DescribeTimes(record.dosStamp, extra.data(), extra.size(), &described);
     described.compressedSize = record.compressedSize;
@@ -149,26 +129,10 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY64* entry)
 
 ZIPSTATUS ZipReader::Find(const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry)
 {
-    char wanted[kNameBytes];
-    int length = name == nullptr ? 0 : WideCharToMultiByte(CP_UTF8, 0, name, -1, wanted, kNameBytes, nullptr, nullptr);
-    bool found = false;
-    if (length > 0 && static_cast<uint32_t>(length) <= kFindNameBytes && m_directory.CurrentValid()) {
-        ZipDirectory::Position before = m_directory.Save();
-        char stored[kFindNameBytes];
-        bool more = m_directory.GoToFirst();
-        while (more) {
-            // A name cut to fit the buffer is longer than any name searched for.
-            if (m_directory.Current().nameLength < kFindNameBytes &&
-                m_directory.ReadCurrentName(stored, kFindNameBytes) && SameName(stored, wanted, ignoreCase)) {
-                found = true;
-                break;
-            }
-            more = m_directory.GoToNext();
-        }
-        if (!found)
-            m_directory.Restore(before);
-    }
-    if (!found) {
+    if (name != nullptr && !m_directory.EnsureIndex())
+        return ZS_ALLOC_FAILED;
+    int found = name != nullptr ? m_directory.Find(name, ignoreCase) : -1;
+    if (found == -1) {
         if (index != nullptr)
             *index = -1;
         if (entry != nullptr) {
@@ -177,11 +141,10 @@ ZIPSTATUS ZipReader::Find(const wchar_t* name, bool ignoreCase, int* index, ZIPE
         }
         return ZS_NOT_FOUND;
     }
-    CloseMemoryItem();
-    int foundIndex = m_directory.CurrentIndex();
+    InterruptPieceItem();
     if (index != nullptr)
-        *index = foundIndex;
-    return entry != nullptr ? Describe(foundIndex, entry) : ZS_OK;
+        *index = found;
+    return entry != nullptr ? Describe(found, entry) : ZS_OK;
 }
 
 } // namespace loomkit::zip

@@ -4,6 +4,7 @@
 
 #include "loomkit/zip.h"
 #include "zip/directory.h"
+#include "zip/item_stream.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,6 @@ namespace loomkit::zip {
 
 class ZipReader {
 public:
-    static constexpr int kPathUnits = 260;          // of a described name
     static constexpr size_t kLongestPath = 32767;   // of any path the file functions take
 
     // Null, with the reason in *result, when the input holds no readable archive.
@@ -28,15 +28,26 @@ public:
 
 private:
     explicit ZipReader(std::unique_ptr<ZipInput> input);
-    void CloseMemoryItem();
-    ZIPSTATUS OpenCurrentItem();
-    // Describes item `index` and opens it for a whole-item extraction.
+    const char* Password() const { return m_password ? m_password->c_str() : nullptr; }
+    void ClosePieceItem();
+    // Describing, finding and whole-item extraction end the item in pieces: one that has given
+    // its last byte is closed, one that has not is marked, so that its next piece answers
+    // ZS_PARTIAL_UNZIP rather than starting again from its first byte unnoticed.
+    void InterruptPieceItem();
+    // Describes item `index` for a whole-item extraction.
     ZIPSTATUS PrepareWholeItem(int index, ZIPENTRY64* entry);
-    ZIPSTATUS CopyOpenItemTo(HANDLE output);
+    // Copies the item PrepareWholeItem described, whole, to `output`.
+    ZIPSTATUS CopyWholeItemTo(HANDLE output);
 
     ZipDirectory m_directory;
-    int m_currentItem = -1;         // item a memory extraction left open
+    StreamTools m_tools;            // of the one item stream open at a time
+    // The item a memory extraction has open, delivered in pieces.
+    int m_pieceIndex = -1;
+    std::unique_ptr<ItemStream> m_pieceItem;
+    bool m_pieceEnded = false;      // its last byte is out: one more call closes it
+    int m_interruptedIndex = -1;    // an item ended by InterruptPieceItem before its last byte
     ZIPENTRY64 m_cachedEntry = {};
+    ItemLocation m_cachedItem;
     int m_cachedIndex = -1;
     std::unique_ptr<std::string> m_password;    // none, or any bytes (an empty one too)
     std::unique_ptr<uint8_t[]> m_extractBuffer;

@@ -283,8 +283,8 @@ def dll_reads(tool, work, src):
                 listed[name] = (int(attributes, 16), int(mtime), int(compressed), int(size))
                 if int(narrow) != min(int(size), 0xFFFFFFFF):
                     bad.append("32-bit size of %s" % name)
-                # Names are found by their stored bytes: a code page 437 name is not its UTF-8 form.
-                if found != "-" and int(found) != (-1 if name == "caf\u00e9.txt" else int(index)):
+                # Every name is found by the name it is described by, a code page 437 one too.
+                if found != "-" and int(found) != int(index):
                     bad.append("%s found at %s" % (name, found))
             names = sorted(n.replace("\\", "/") for n in listed)
             check(names == sorted(infos), "%s/%s: names %s" % (label, how, names[:20]))

@@ -228,16 +228,20 @@ TEST(ZipWriterZip64, ReaderTakesTheWriterRecords)
     uint8_t descriptor[loomkit::zip::kMaxDescriptor];
     EXPECT_EQ(24u, loomkit::zip::FormatDescriptor(r, descriptor));
     EXPECT_EQ(5 * kGiB + 12, Le64(std::string(reinterpret_cast<char*>(descriptor), 24), 8));
-    uint64_t directoryStart = bytes.size();
-    bytes += Central(r);
+    // The data's room is left unwritten: the directory follows it.
+    uint64_t directoryStart = bytes.size() + r.compressedSize;
+    std::string directory = Central(r);
     uint8_t end[loomkit::zip::kMaxEndRecords];
-    DirectoryExtent directory = {1, bytes.size() - directoryStart, directoryStart, bytes.size()};
-    bytes.append(reinterpret_cast<char*>(end), loomkit::zip::FormatEndRecords(directory, end));
+    DirectoryExtent extent = {1, directory.size(), directoryStart, directoryStart + directory.size()};
+    directory.append(reinterpret_cast<char*>(end), loomkit::zip::FormatEndRecords(extent, end));
+    TempDir dir;
+    WriteSpread(dir / L"huge.zip", {{0, bytes}, {directoryStart, directory}});
 
-    Reader reader(bytes);
-    ASSERT_NE(nullptr, reader.h());
+    HZIP h = OpenZip((dir / L"huge.zip").c_str(), nullptr);
+    ASSERT_NE(nullptr, h);
     ZIPENTRY64 entry;
-    ASSERT_EQ(ZS_OK, GetZipItem64(reader.h(), 0, &entry));
+    ASSERT_EQ(ZS_OK, GetZipItem64(h, 0, &entry));
+    CloseZipU(h);
     EXPECT_STREQ(L"huge.bin", entry.name);
     EXPECT_EQ(5 * kGiB, entry.uncompressedSize);
     EXPECT_EQ(5 * kGiB + 12, entry.compressedSize);

@@ -94,6 +94,19 @@ std::string Pattern(size_t n)
     return s;
 }
 
+void WriteSpread(const std::wstring& path, const std::vector<std::pair<uint64_t, std::string>>& pieces)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    for (const auto& [position, bytes] : pieces) {
+        LARGE_INTEGER at;
+        at.QuadPart = static_cast<LONGLONG>(position);
+        DWORD written = 0;
+        SetFilePointerEx(file, at, nullptr, FILE_BEGIN);
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+    CloseHandle(file);
+}
+
 Drain::Drain()
 {
     CreatePipe(&read, &write, nullptr, 0);

@@ -58,6 +58,10 @@ std::string Build(const Archive& archive);
 // Letters in a pattern that deflates somewhat, never a run.
 std::string Pattern(size_t n);
 
+// Writes each (position, bytes) piece into a new file and leaves the gaps unwritten (sparse where
+// the file system allows): room for items whose data need not be there.
+void WriteSpread(const std::wstring& path, const std::vector<std::pair<uint64_t, std::string>>& pieces);
+
 // A pipe whose other end is drained by a thread into a string: an output that cannot seek.
 struct Drain {
     HANDLE read = nullptr, write = nullptr;

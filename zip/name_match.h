@@ -1,0 +1,18 @@
+// name_match.h -- names compared as FindZipItem compares them: the case rule of its ignore-case
+// flag and a hash that agrees with it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace loomkit::zip {
+
+// Folds `n` units in place for a comparison that ignores case: 'a' to 'z' become 'A' to 'Z';
+// any other character takes the system's upper-case form unless that form is ASCII, so that
+// ASCII characters only ever meet their own ASCII partners.
+void FoldCase(wchar_t* name, size_t n);
+
+// A hash of `n` folded units: names equal under either case rule hash alike.
+uint32_t FoldedNameHash(const wchar_t* folded, size_t n);
+
+} // namespace loomkit::zip
