@@ -20,8 +20,7 @@ namespace f = format;
 namespace {
 
 constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
-constexpr uint32_t kLongestRecord = f::kCentralSize + 3 * 0xFFFF;
-constexpr uint64_t kLargestBlock = 256 * 1024;      // more than kLongestRecord
+constexpr uint64_t kLargestBlock = 256 * 1024;
 constexpr uint64_t kSmallestBlock = 4096;
 
 uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > kNoLimit - b ? kNoLimit : a + b; }
@@ -45,6 +44,11 @@ public:
             return inPlace;
         if (position >= m_blockStart && position - m_blockStart + n <= m_blockLength)
             return m_block.get() + (position - m_blockStart);
+        // A record longer than the directory's stated size takes a block of its own length.
+        if (n > m_capacity) {
+            m_capacity = n;
+            m_block.reset();
+        }
         if (m_block == nullptr)
             m_block.reset(new uint8_t[m_capacity]);
         m_blockStart = position;
@@ -103,13 +107,12 @@ std::unique_ptr<CentralIndex> CentralIndex::Build(ZipInput& input, uint64_t pref
 
             ItemNames names(reinterpret_cast<const char*>(bytes + f::kCentralSize), nameLength,
                             (record.flags & f::kFlagUtf8) != 0);
-            uint32_t firstHash = 0;
+            uint32_t hashes[2];
             for (size_t k = 0; k < names.Count(); ++k) {
                 FoldCase(names.Name(k), names.Length(k));
-                uint32_t hash = FoldedNameHash(names.Name(k), names.Length(k));
-                if (k == 0 || hash != firstHash)
-                    index->AddName(item, hash);
-                firstHash = k == 0 ? hash : firstHash;
+                hashes[k] = FoldedNameHash(names.Name(k), names.Length(k));
+                if (k == 0 || hashes[k] != hashes[0])
+                    index->AddName(item, hashes[k]);
             }
             position = next;
         }
