@@ -1,18 +1,22 @@
 // bench_menus.cpp -- the cost of the XP-look menus.
 //   popup ratio: opening, painting and closing a 30-item XP popup (captions, shortcuts, images,
 //                separators) / the same popup drawn by the system, not owner-drawn
+//   hook ratio:  the system popup with the engine's hook installed (owner unmarked, so the popup
+//                keeps the system look) / the same without the hook
 //   item ratio:  OnDrawItem of one popup item / one block transfer of its rectangle
+// The three popups take turns, round after round, and each keeps its best round.
 // The popup closes at the owner's WM_ENTERIDLE: the menu loop is idle once the popup is painted.
 #include "bench_timer.h"
 
 #include <loomkit/menus.h>
 #include <loomkit/xpui.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int kItems = 30, kOpenings = 20, kDraws = 2000;
+constexpr int kItems = 30, kOpenings = 20, kRounds = 5, kDraws = 2000;
 
 // Forwards the menu messages as a host does and closes every menu as soon as it is idle.
 LRESULT CALLBACK Owner(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -85,14 +89,34 @@ HIMAGELIST CreateImages()
 
 double TimeOpenings(HWND owner, HMENU menu)
 {
-    return bench::BestOf(5,
-                         [&] {
-                             for (int i = 0; i < kOpenings; ++i) {
-                                 SetForegroundWindow(owner);
-                                 TrackPopupMenu(menu, TPM_RETURNCMD, 150, 100, 0, owner, nullptr);
-                             }
-                         }) /
-           kOpenings;
+    const double start = bench::Now();
+    for (int i = 0; i < kOpenings; ++i) {
+        SetForegroundWindow(owner);
+        TrackPopupMenu(menu, TPM_RETURNCMD, 150, 100, 0, owner, nullptr);
+    }
+    return (bench::Now() - start) / kOpenings;
+}
+
+struct PopupTimes {
+    double system = 1e9, hooked = 1e9, xp = 1e9;
+};
+
+// Round after round, the system popup without the hook, with it, and the XP popup; the best
+// round of each.
+PopupTimes TimePopups(HWND owner, HMENU system, HMENU xp)
+{
+    PopupTimes best;
+    CWnd* wnd = CWnd::FromHandle(owner);
+    for (int round = 0; round < kRounds; ++round) {
+        best.system = std::min(best.system, TimeOpenings(owner, system));
+        CMenuXP::InitializeHook();
+        best.hooked = std::min(best.hooked, TimeOpenings(owner, system));
+        CMenuXP::SetXPLookNFeel(wnd, true);
+        best.xp = std::min(best.xp, TimeOpenings(owner, xp));
+        CMenuXP::SetXPLookNFeel(wnd, false);
+        CMenuXP::UninitializeHook();
+    }
+    return best;
 }
 
 } // namespace
@@ -107,17 +131,13 @@ int main()
     }
 
     HMENU system = CreateTestMenu();
-    const double systemPopup = TimeOpenings(owner, system);
-
     HMENU xp = CreateTestMenu();
     for (int i = 0; i < kItems; i += 2)
         CMenuXP::SetMenuItemImage(1000 + i, images, 0);
-    CMenuXP::InitializeHook();
-    CMenuXP::SetXPLookNFeel(CWnd::FromHandle(owner), true);
     CMenuXP::SetXPLookNFeel(CWnd::FromHandle(owner), xp, true, false);
-    const double xpPopup = TimeOpenings(owner, xp);
-    CMenuXP::UninitializeHook();
+    const PopupTimes popups = TimePopups(owner, system, xp);
 
+    CMenuXP::InitializeHook(); // the item drawing below, as inside a popup
     // One item with a caption, a shortcut and an image, as the popup asks for it.
     const RECT item = {3, 3, 240, 23};
     MENUITEMINFOW info = {};
@@ -149,13 +169,16 @@ int main()
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(owner, window);
+    CMenuXP::UninitializeHook();
 
     printf("a %d-item popup (24 commands with shortcuts, 12 of them with images, 6 separators), opened, painted\n"
            "and closed %d times (best of 5); one %ldx%ld item drawn %d times\n",
            kItems, kOpenings, item.right - item.left, item.bottom - item.top, kDraws);
-    printf("  system popup:          %8.3f ms per opening\n", systemPopup * 1e3);
-    printf("  XP popup:              %8.3f ms per opening\n", xpPopup * 1e3);
-    printf("  popup ratio:           %8.2f (goal: at most 1.5)\n", xpPopup / systemPopup);
+    printf("  system popup:          %8.3f ms per opening\n", popups.system * 1e3);
+    printf("  ... with the hook:     %8.3f ms per opening\n", popups.hooked * 1e3);
+    printf("  XP popup:              %8.3f ms per opening\n", popups.xp * 1e3);
+    printf("  hook ratio:            %8.2f (goal: at most 1.05)\n", popups.hooked / popups.system);
+    printf("  popup ratio:           %8.2f (goal: at most 1.25)\n", popups.xp / popups.system);
     printf("  OnDrawItem:            %8.4f ms per item\n", drawing * 1e3);
     printf("  block transfer:        %8.4f ms per item rectangle\n", transfer * 1e3);
     printf("  item ratio:            %8.2f\n", drawing / transfer);

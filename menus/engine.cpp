@@ -1,23 +1,85 @@
 // engine.cpp -- the menu engine's static state, the thread hook that finds popup menus as they
-// are created, and its installation and removal.
+// are created (and, around the life of a popup the system may show again, the hook that sees it
+// prepared again), and their installation and removal.
 #include "loomkit/menus.h"
 
 #include "menus/framework_route.h"
+#include "menus/item_buffer.h"
+#include "menus/popup_watch.h"
 #include "menus/window_props.h"
 #include "menus/wnd_menu.h"
 
 #include <framework/app.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
-// The message the system sends to a popup-menu window while it prepares it (Wine never does).
+// The message the system sends to a popup-menu window while it prepares it again (Wine never does).
 constexpr UINT kMenuPrepareMessage = 0x01E2;
+
+// The hook that sees every message sent on the thread, installed only while some popup window
+// hidden by the system may be shown again; and those windows.
+HHOOK g_sentMessageHook = nullptr;
+std::vector<HWND> g_hiddenPopups;
 
 bool IsPopupMenuWindow(HWND hwnd)
 {
     wchar_t className[10] = L"";
     return ::GetClassNameW(hwnd, className, 10) && lstrcmpW(className, L"#32768") == 0;
 }
+
+// Subclasses a popup-menu window appearing while the foreground window is marked.
+void TakePopup(HWND hwnd)
+{
+    if (!::GetPropW(::GetForegroundWindow(), menus::kMarkProperty) || !IsPopupMenuWindow(hwnd))
+        return;
+    CWndMenuXP* record = CWndMenuXP::Attach(hwnd);
+    // A record whose window refused the subclass would outlive its window.
+    if (!record->Subclass())
+        delete record;
+}
+
+LRESULT CALLBACK SentMessageHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent->message == kMenuPrepareMessage || sent->message == WM_CREATE)
+            TakePopup(sent->hwnd);
+    }
+    return ::CallNextHookEx(g_sentMessageHook, code, wParam, lParam);
+}
+
+void StopWatchingHiddenPopups()
+{
+    g_hiddenPopups.clear();
+    if (g_sentMessageHook) {
+        ::UnhookWindowsHookEx(g_sentMessageHook);
+        g_sentMessageHook = nullptr;
+    }
+}
+
+void ForgetHiddenPopup(HWND hwnd)
+{
+    const auto found = std::find(g_hiddenPopups.begin(), g_hiddenPopups.end(), hwnd);
+    if (found == g_hiddenPopups.end())
+        return;
+    g_hiddenPopups.erase(found);
+    if (g_hiddenPopups.empty())
+        StopWatchingHiddenPopups();
+}
+
 } // namespace
+
+void menus::WatchHiddenPopup(HWND popup)
+{
+    if (std::find(g_hiddenPopups.begin(), g_hiddenPopups.end(), popup) == g_hiddenPopups.end())
+        g_hiddenPopups.push_back(popup);
+    if (!g_sentMessageHook)
+        g_sentMessageHook = ::SetWindowsHookExW(WH_CALLWNDPROC, SentMessageHook,
+                                                AfxGetStaticModuleState()->m_hCurrentInstanceHandle,
+                                                ::GetCurrentThreadId());
+}
 
 CMap<int, int, CString, const CString&> CMenuXP::ms_sCaptions(10);
 CMap<HMENU, HMENU, CString, const CString&> CMenuXP::ms_sSubMenuCaptions(10);
@@ -33,7 +95,8 @@ void CMenuXP::InitializeHook()
 {
     ++ms_nHookRefs;
     if (!ms_hHook) {
-        ms_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, WindowsHook, AfxGetStaticModuleState()->m_hCurrentInstanceHandle,
+        // A hook called as windows are created, not for every message sent on the thread.
+        ms_hHook = ::SetWindowsHookExW(WH_CBT, WindowsHook, AfxGetStaticModuleState()->m_hCurrentInstanceHandle,
                                        ::GetCurrentThreadId());
         // Framework windows then need not forward the menu messages themselves.
         menus::RegisterFrameworkRoute();
@@ -55,21 +118,17 @@ void CMenuXP::UninitializeHook()
         ::UnhookWindowsHookEx(ms_hHook);
         ms_hHook = nullptr;
     }
+    StopWatchingHiddenPopups();
     menus::UnregisterFrameworkRoute();
+    menus::ItemBuffer::Release();
 }
 
 LRESULT CALLBACK CMenuXP::WindowsHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION) {
-        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if ((sent->message == WM_CREATE || sent->message == kMenuPrepareMessage) &&
-            ::GetPropW(::GetForegroundWindow(), menus::kMarkProperty) && IsPopupMenuWindow(sent->hwnd)) {
-            CWndMenuXP* record = CWndMenuXP::Attach(sent->hwnd);
-            // A record whose window refused the subclass would outlive its window.
-            if (!record->Subclass())
-                delete record;
-        }
-    }
+    if (code == HCBT_CREATEWND)
+        TakePopup(reinterpret_cast<HWND>(wParam));
+    else if (code == HCBT_DESTROYWND)
+        ForgetHiddenPopup(reinterpret_cast<HWND>(wParam));
     return ::CallNextHookEx(ms_hHook, code, wParam, lParam);
 }
 

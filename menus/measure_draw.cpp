@@ -1,8 +1,9 @@
 // measure_draw.cpp -- WM_MEASUREITEM and WM_DRAWITEM of owner-drawn menu items: sizes from the
-// item data word, drawing through a buffer over each item's own rectangle.
+// item data word, drawing off-screen over each item's own rectangle on a kept surface.
 #include "loomkit/menus.h"
 
 #include "menus/framework_route.h"
+#include "menus/item_buffer.h"
 #include "menus/item_data.h"
 #include "menus/item_painter.h"
 #include "menus/menu_item.h"
@@ -29,7 +30,8 @@ bool CMenuXP::OnDrawItem(DRAWITEMSTRUCT* draw, HWND frame)
     CRect opened;
     bool drewOpened;
     {
-        CBufferDC buffer(draw->hDC, &rc);
+        menus::ItemBuffer buffered(draw->hDC, rc);
+        CDC& buffer = buffered.DC();
         const CMenuItem item(menu, draw->itemID, false);
         CFontDC font(buffer, DEFAULT_GUI_FONT);
         const MenuItemState state = {

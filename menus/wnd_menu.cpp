@@ -2,6 +2,7 @@
 // for their shadow and paints their frame.
 #include "menus/wnd_menu.h"
 
+#include "menus/popup_watch.h"
 #include "menus/shadow.h"
 #include "menus/shadow_geometry.h"
 #include "menus/window_props.h"
@@ -96,9 +97,12 @@ LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_SHOWWINDOW:
         if (wParam)
             break;
-        [[fallthrough]];
+        // Unsubclassed here; the window may be shown again, and is then subclassed again when it
+        // is prepared.
+        delete record;
+        menus::WatchHiddenPopup(hwnd);
+        break;
     case WM_NCDESTROY:
-        // Unsubclassed here; a popup shown again is subclassed again when the hook next sees it.
         delete record;
         break;
     default:

@@ -83,6 +83,7 @@ protected:
     friend class CMenuItem;
     friend struct MenuEngineTeardown; // balances a forgotten InitializeHook at unload
 
+    // The thread's WH_CBT hook: subclasses popup-menu windows as they are created.
     static LRESULT CALLBACK WindowsHook(int code, WPARAM wParam, LPARAM lParam);
     // Removes the caption and image entries of submenus that no longer exist.
     static void PruneSubMenus();
