@@ -88,7 +88,7 @@ int main()
     printf("load both tables: %.3f ms; plain copy of the bytes twice: %.3f ms; ratio %.1f\n", load * 1e3,
            plainCopy * 1e3, load / plainCopy);
     printf("GetStr of a defined id: %.1f ns; of a gap (placeholder): %.1f ns; CString copy: %.1f ns; "
-           "ratios %.1f and %.1f (checksum %zu)\n",
+           "ratios %.2f and %.2f (checksum %zu)\n",
            lookup * 1e9, placeholder * 1e9, copy1 * 1e9, lookup / copy1, placeholder / copy1, total % 7);
     return 0;
 }

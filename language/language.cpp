@@ -9,6 +9,8 @@ namespace {
 
 constexpr unsigned int kEnglishTableId = 829;
 
+const CString kNoText;      // the current text of an id beyond the current table
+
 // Counts of the characters a translation must keep: format placeholders and line breaks.
 void CountSpecials(const CString& text, int& percents, int& breaks)
 {
@@ -54,6 +56,7 @@ unsigned int CLanguage::GetCurrentLanguageID()
 
 int CLanguage::LoadLang()
 {
+    m_Choices.RemoveAll();      // the old tables' texts are freed with them
     m_CurrentTable.RemoveAll();
     LoadLangFinal(GetCurrentLanguageID(), m_CurrentTable);
     return LoadLangFinal(kEnglishTableId, m_EnglishTable);
@@ -61,15 +64,35 @@ int CLanguage::LoadLang()
 
 CString CLanguage::GetStr(int id)
 {
-    if (id < 0 || id >= m_EnglishTable.GetSize() || m_EnglishTable[id].IsEmpty())
+    if (id < 0 || id >= m_EnglishTable.GetSize())
         return Placeholder(id);
     const CString& english = m_EnglishTable[id];
-    if (id < m_CurrentTable.GetSize()) {
-        const CString& current = m_CurrentTable[id];
-        if (!current.IsEmpty() && AreSpecialValid(current, english))
-            return current;
+    const CString& current = id < m_CurrentTable.GetSize() ? m_CurrentTable[id] : kNoText;
+    const Choice* choice = id < m_Choices.GetSize() ? &m_Choices[id] : nullptr;
+    if (choice == nullptr || choice->english.GetString() != english.GetString() ||
+        choice->current.GetString() != current.GetString())
+        choice = &Decide(id, current, english);
+    switch (choice->answer) {
+    case Answer::Translation: return current;
+    case Answer::English: return english;
+    default: return Placeholder(id);
     }
-    return english;
+}
+
+const CLanguage::Choice& CLanguage::Decide(int id, const CString& current, const CString& english)
+{
+    if (id >= m_Choices.GetSize())
+        m_Choices.SetSize(m_EnglishTable.GetSize());
+    Choice& choice = m_Choices[id];
+    choice.current = current;
+    choice.english = english;
+    if (english.IsEmpty())
+        choice.answer = Answer::Placeholder;
+    else if (!current.IsEmpty() && AreSpecialValid(current, english))
+        choice.answer = Answer::Translation;
+    else
+        choice.answer = Answer::English;
+    return choice;
 }
 
 bool CLanguage::AreSpecialValid(CString translated, CString english)

@@ -44,4 +44,17 @@ protected:
     CString m_strFileName;
     CStringArray m_CurrentTable;    // indexed by string id
     CStringArray m_EnglishTable;    // indexed by string id; decides which ids exist
+
+private:
+    // What GetStr answers for an id, decided once and kept with the two texts it was decided
+    // for: while both tables still hold those very strings (held here, so that none can be
+    // freed and its address reused, nor changed in place), a lookup is a check and one copy.
+    enum class Answer : unsigned char { Placeholder, Translation, English };
+    struct Choice {
+        CString current;
+        CString english;
+        Answer answer = Answer::Placeholder;    // right for two empty texts, as a new entry has
+    };
+    const Choice& Decide(int id, const CString& current, const CString& english);
+    CArray<Choice, const Choice&> m_Choices;    // indexed by string id
 };
