@@ -56,8 +56,8 @@ unsigned int CLanguage::GetCurrentLanguageID()
 
 int CLanguage::LoadLang()
 {
-    m_Choices.RemoveAll();      // the old tables' texts are freed with them
-    m_CurrentTable.RemoveAll();
+    // The kept choices let go of the old texts, so that the loads can write over them.
+    m_Choices.RemoveAll();
     LoadLangFinal(GetCurrentLanguageID(), m_CurrentTable);
     return LoadLangFinal(kEnglishTableId, m_EnglishTable);
 }

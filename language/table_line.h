@@ -4,6 +4,8 @@
 
 #include <framework/cstring.h>
 
+#include <cwctype>
+
 namespace loomkit::detail {
 
 constexpr unsigned int kHighestStringId = 99999;
@@ -16,18 +18,28 @@ enum class TableLine {
     EmptyText,      // nothing after the "="
 };
 
-// Reads one line "id=text". For an entry the line is replaced by its text: backslash-t becomes
-// a TAB, then backslash-n a line feed, then white space is trimmed at both ends. Any other line
-// is left as it was. `id` holds the key's value as soon as the key is all digits (an empty key
-// is 0; longer keys saturate above the limit). Inline: the loader calls it for every line.
-inline TableLine ParseTableLine(CString& line, int& id)
+// White space as the trimming of an entry's text takes it (iswspace), without a call into the
+// C runtime for the printable ASCII characters that most texts are made of.
+inline bool IsTableSpace(wchar_t ch)
 {
-    int equals = line.Find(L'=');
-    if (equals < 0)
+    if (ch > L' ' && ch < 0x7F)
+        return false;
+    return ch == L' ' || (ch >= L'\t' && ch <= L'\r') || std::iswspace(ch);
+}
+
+// Reads the key of the line chars[0, length): an entry's `textStart` is the index of its text,
+// just after the first "=". `id` holds the key's value as soon as the key is all digits (an
+// empty key is 0; longer keys saturate above the limit).
+inline TableLine ReadTableKey(const wchar_t* chars, int length, int& id, int& textStart)
+{
+    int equals = 0;
+    while (equals < length && chars[equals] != L'=')
+        ++equals;
+    if (equals == length)
         return TableLine::NoEquals;
     unsigned int key = 0;
     for (int i = 0; i < equals; ++i) {
-        wchar_t ch = line[i];
+        wchar_t ch = chars[i];
         if (ch < L'0' || ch > L'9')
             return TableLine::NonDigitKey;
         if (key <= kHighestStringId)      // saturate: any longer key is above the limit anyway
@@ -36,13 +48,53 @@ inline TableLine ParseTableLine(CString& line, int& id)
     id = static_cast<int>(key);
     if (key > kHighestStringId)
         return TableLine::IdAboveLimit;
-    if (equals + 1 >= line.GetLength())
+    if (equals + 1 >= length)
         return TableLine::EmptyText;
-    line.Delete(0, equals + 1);
-    line.Replace(L"\\t", L"\t");
-    line.Replace(L"\\n", L"\n");
-    line.Trim();
+    textStart = equals + 1;
     return TableLine::Entry;
+}
+
+// Stores an entry's text chars[0, length) in `text`, each character written once: backslash-t
+// becomes a TAB and backslash-n a line feed (one pass from the left gives what replacing all
+// backslash-t and then all backslash-n gives: a replaced pair never makes a new one), and white
+// space is trimmed at both ends, escaped TABs and line feeds included.
+inline void StoreEntryText(const wchar_t* chars, int length, CString& text)
+{
+    auto escaped = [&](int i) { return chars[i] == L'\\' && i + 1 < length && (chars[i + 1] == L't' || chars[i + 1] == L'n'); };
+    int from = 0;
+    while (from < length && (escaped(from) || IsTableSpace(chars[from])))
+        from += escaped(from) ? 2 : 1;
+    if (from >= length) {
+        text.Empty();
+        return;
+    }
+    wchar_t* out = text.GetBufferSetLength(length - from);
+    int written = 0;
+    for (int i = from; i < length; ++i) {
+        if (escaped(i)) {
+            out[written++] = chars[i + 1] == L't' ? L'\t' : L'\n';
+            ++i;
+        } else {
+            out[written++] = chars[i];
+        }
+    }
+    while (IsTableSpace(out[written - 1]))      // the first character is not white space
+        --written;
+    text.ReleaseBuffer(written);
+}
+
+// Reads one line "id=text". For an entry the line is replaced by its text (StoreEntryText); any
+// other line is left as it was.
+inline TableLine ParseTableLine(CString& line, int& id)
+{
+    int textStart = 0;
+    TableLine verdict = ReadTableKey(line.GetString(), line.GetLength(), id, textStart);
+    if (verdict == TableLine::Entry) {
+        CString text;
+        StoreEntryText(line.GetString() + textStart, line.GetLength() - textStart, text);
+        line = text;
+    }
+    return verdict;
 }
 
 } // namespace loomkit::detail

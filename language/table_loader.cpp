@@ -10,34 +10,33 @@
 #include <cstdio>
 #include <cstring>
 
+// The table is parsed over its old contents (ParseTableText keeps their buffers and empties what
+// the new text leaves out), so it is emptied here only when there is nothing to parse.
 int CLanguage::LoadLangFinal(unsigned int resourceId, CStringArray& table)
 {
-    table.RemoveAll();
     // Our own module current, so that a host resource with the same id is never found.
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     HINSTANCE module = AfxGetResourceHandle();
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(resourceId), L"LANG");
-    if (!resource)
-        return 0;
-    DWORD size = SizeofResource(module, resource);
+    DWORD size = resource ? SizeofResource(module, resource) : 0;
     HGLOBAL loaded = size ? LoadResource(module, resource) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (!bytes)
+    if (!bytes) {
+        table.RemoveAll();
         return 0;
-
-    // The byte-order mark stays: it only starts the header line, which is ignored anyway.
-    CArray<wchar_t, wchar_t> buffer;
-    buffer.SetSize(size / 2);
-    memcpy(buffer.GetData(), bytes, (size / 2) * sizeof(wchar_t));
-    return loomkit::detail::ParseTableText(buffer.GetData(), static_cast<int>(buffer.GetSize()), table);
+    }
+    // Parsed where it lies (resources are aligned for their characters); the byte-order mark
+    // stays: it only starts the header line, which is ignored anyway.
+    return loomkit::detail::ParseTableText(static_cast<const wchar_t*>(bytes), static_cast<int>(size / 2), table);
 }
 
 int CLanguage::LoadLangFinal(const wchar_t* path, CStringArray& table)
 {
-    table.RemoveAll();
     FILE* file = path ? _wfopen(path, L"rb") : nullptr;
-    if (!file)
+    if (!file) {
+        table.RemoveAll();
         return 0;
+    }
     long length = -1;
     if (fseek(file, 0, SEEK_END) == 0)
         length = ftell(file);
@@ -47,7 +46,11 @@ int CLanguage::LoadLangFinal(const wchar_t* path, CStringArray& table)
         buffer.SetSize(static_cast<INT_PTR>(fread(buffer.GetData(), sizeof(wchar_t), buffer.GetSize(), file)));
     }
     fclose(file);
-    return buffer.IsEmpty() ? 0 : loomkit::detail::ParseTableText(buffer.GetData(), static_cast<int>(buffer.GetSize()), table);
+    if (buffer.IsEmpty()) {
+        table.RemoveAll();
+        return 0;
+    }
+    return loomkit::detail::ParseTableText(buffer.GetData(), static_cast<int>(buffer.GetSize()), table);
 }
 
 int CLanguage::ReadString(CArray<wchar_t, wchar_t>& buffer, int& position, CString& line)

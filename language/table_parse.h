@@ -13,8 +13,9 @@ namespace loomkit::detail {
 // line is not empty.
 int ReadTableLine(const wchar_t* chars, int size, int& position, CString& line);
 
-// Stores every entry line of the text at its id in `table` (which the loaders have emptied),
-// growing it, a later line of an id winning. Nonzero when the table is not empty afterwards.
+// Fills `table` with the entries of the text, each at its id, a later line of an id winning: the
+// table is then as long as the highest id plus one, and whatever it held before is gone (its
+// strings' buffers are written over where they can be). Nonzero when the table is not empty.
 int ParseTableText(const wchar_t* chars, int size, CStringArray& table);
 
 } // namespace loomkit::detail

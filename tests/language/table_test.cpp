@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using testing_support::TempDir;
@@ -34,6 +40,12 @@ TEST(StringTable, ParsesEntryLines)
         {L"11=\\tlost tab", 1, 11, L"lost tab"},
         {L"7478=%s %.2f inches/%.fmm\\n", 1, 7478, L"%s %.2f inches/%.fmm"},
         {L"12=back\\slash \\r", 1, 12, L"back\\slash \\r"},
+        {L"13=ends in \\\\n", 1, 13, L"ends in \\"},             // the escape after a kept backslash
+        {L"14= \\t\\n \\n\\t", 1, 14, L""},                 // escaped white space only
+        {L"15=\\n\\tmiddle\\t\\n", 1, 15, L"middle"},
+        {L"16=tab\\\\tab", 1, 16, L"tab\\\tab"},
+        {L"17=trailing\\", 1, 17, L"trailing\\"},
+        {L"18=\x3000wide space\x3000", 1, 18, L"wide space"},
         {L"100000=too big", 0, 0, nullptr},
         {L"99999999999999999999=huge", 0, 0, nullptr},
         {L" 5=blank before", 0, 0, nullptr},
@@ -149,6 +161,86 @@ TEST(StringTable, EmbeddedTablesHoldTheLibrarysOwnIds)
     EXPECT_FALSE(french[4156].IsEmpty());
     EXPECT_STRNE(L"Borders", french[4156]);
     EXPECT_TRUE(german.GetSize() <= 4150 || german[4156].IsEmpty());
+}
+
+// The loader as it was written before it became one pass: every line copied out, its key and
+// text cut with the string operations, the escapes replaced in two scans, then trimmed. The
+// tables the loader makes now must be identical to what this makes, entry for entry.
+CStringArray ReferenceTable(const wchar_t* chars, int size)
+{
+    CStringArray table;
+    auto endsLine = [](wchar_t ch) { return ch == L'\r' || ch == L'\n' || ch == L'\0'; };
+    for (int position = 0; position < size; ++position) {
+        while (position < size && endsLine(chars[position]))
+            ++position;
+        int start = position;
+        while (position < size && !endsLine(chars[position]))
+            ++position;
+        CString line(chars + start, position - start);
+        int equals = line.Find(L'=');
+        bool digits = equals >= 0;
+        long id = 0;
+        for (int k = 0; digits && k < equals; ++k) {
+            digits = line[k] >= L'0' && line[k] <= L'9';
+            id = std::min(id * 10 + (line[k] - L'0'), 1000000L);     // far enough above the limit
+        }
+        if (!digits || id > 99999 || equals + 1 >= line.GetLength())
+            continue;
+        CString text = line.Mid(equals + 1);
+        text.Replace(L"\\t", L"\t");
+        text.Replace(L"\\n", L"\n");
+        text.Trim();
+        table.SetAtGrow(id, text);
+    }
+    return table;
+}
+
+std::vector<wchar_t> EmbeddedTable(unsigned int id)
+{
+    HMODULE library = GetModuleHandleW(L"loomkit64.dll");
+    HRSRC resource = FindResourceW(library, MAKEINTRESOURCEW(id), L"LANG");
+    DWORD size = SizeofResource(library, resource);
+    const wchar_t* chars = static_cast<const wchar_t*>(LockResource(LoadResource(library, resource)));
+    return std::vector<wchar_t>(chars, chars + size / 2);
+}
+
+void ExpectSameTable(const CStringArray& expected, const CStringArray& actual, const std::string& label)
+{
+    ASSERT_EQ(expected.GetSize(), actual.GetSize()) << label;
+    for (int id = 0; id < expected.GetSize(); ++id)
+        ASSERT_STREQ(expected[id], actual[id]) << label << ", id " << id;
+}
+
+// Every shipped table, from the resource and from a file, into an empty table and over another
+// language's table (whose strings the loader writes over), and a table of awkward lines.
+TEST(StringTable, LoadersMakeTheTablesTheLineByLineReaderMade)
+{
+    TempDir dir;
+    std::vector<std::pair<std::string, std::vector<wchar_t>>> sources;
+    for (unsigned int id = 829; id <= 833; ++id)
+        sources.emplace_back("table " + std::to_string(id), EmbeddedTable(id));
+    std::wstring awkward = L"\xFEFF[x]\r\n=zero\r\n1= \\t\\n \r2=\\\\n\\\\t\n\n3=a\\tb\\nc\\\\\0"
+                           L"4=\\ \\x \\\r5=\\nlead\\t\r\n3=again\r\n00009=nine\r\n100000=no\r\n6=\x2003x\x2003";
+    sources.emplace_back("awkward lines", std::vector<wchar_t>(awkward.begin(), awkward.end()));
+    LanguageProbe probe;
+    CStringArray reused;
+    probe.LoadLangFinal(830u, reused);
+    for (const auto& [label, chars] : sources) {
+        CStringArray expected = ReferenceTable(chars.data(), static_cast<int>(chars.size()));
+        CStringArray fromFile;
+        std::wstring path = dir / L"table.txt";
+        WriteUtf16(path, std::wstring(chars.begin() + 1, chars.end()));     // the mark written again
+        ASSERT_NE(0, probe.LoadLangFinal(path.c_str(), fromFile)) << label;
+        ExpectSameTable(expected, fromFile, label + " from a file");
+        ASSERT_NE(0, probe.LoadLangFinal(path.c_str(), reused)) << label;
+        ExpectSameTable(expected, reused, label + " over the table before");
+    }
+    for (unsigned int id = 829; id <= 833; ++id) {
+        CStringArray table;
+        ASSERT_NE(0, probe.LoadLangFinal(id, table));
+        std::vector<wchar_t> chars = EmbeddedTable(id);
+        ExpectSameTable(ReferenceTable(chars.data(), static_cast<int>(chars.size())), table, "resource " + std::to_string(id));
+    }
 }
 
 } // namespace
