@@ -105,14 +105,18 @@ std::unique_ptr<CentralIndex> CentralIndex::Build(ZipInput& input, uint64_t pref
                                SaturatingAdd(record.localOffset, SaturatingAdd(f::kLocalSize + nameLength, record.compressedSize)),
                                item});
 
-            ItemNames names(reinterpret_cast<const char*>(bytes + f::kCentralSize), nameLength,
-                            (record.flags & f::kFlagUtf8) != 0);
-            uint32_t hashes[2];
-            for (size_t k = 0; k < names.Count(); ++k) {
-                FoldCase(names.Name(k), names.Length(k));
-                hashes[k] = FoldedNameHash(names.Name(k), names.Length(k));
-                if (k == 0 || hashes[k] != hashes[0])
-                    index->AddName(item, hashes[k]);
+            const char* name = reinterpret_cast<const char*>(bytes + f::kCentralSize);
+            if (DescribedAsStored(name, nameLength)) {
+                index->AddName(item, FoldedAsciiHash(name, nameLength));
+            } else {
+                ItemNames names(name, nameLength, (record.flags & f::kFlagUtf8) != 0);
+                uint32_t hashes[2];
+                for (size_t k = 0; k < names.Count(); ++k) {
+                    FoldCase(names.Name(k), names.Length(k));
+                    hashes[k] = FoldedNameHash(names.Name(k), names.Length(k));
+                    if (k == 0 || hashes[k] != hashes[0])
+                        index->AddName(item, hashes[k]);
+                }
             }
             position = next;
         }

@@ -9,6 +9,7 @@
 #include "zip/names.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace loomkit::zip {
 
@@ -165,27 +166,40 @@ bool ZipDirectory::EnsureIndex()
     return m_index != nullptr;
 }
 
-bool ZipDirectory::ReadRecord(int index, CentralRecord* record, std::string* storedName)
+const uint8_t* ZipDirectory::RecordBytes(int index, uint32_t* length)
 {
     if (index < 0 || index >= m_index->Indexed())
-        return false;
+        return nullptr;
+    uint64_t position = m_prefix + m_index->RecordPosition(index);
+    auto lengthOf = [](const uint8_t* fixed) {
+        return f::kCentralSize + Get16(fixed + f::kCentralNameLength) + Get16(fixed + f::kCentralExtraLength);
+    };
+    if (const uint8_t* fixed = m_input->Span(position, f::kCentralSize)) {
+        *length = lengthOf(fixed);
+        return m_input->Span(position, *length);
+    }
     // One read takes most records whole; a longer one takes a second.
     constexpr uint32_t kFirstRead = 512;
-    uint64_t position = m_prefix + m_index->RecordPosition(index);
     m_recordBytes.resize(kFirstRead);
     uint32_t got = m_input->ReadAtMost(position, m_recordBytes.data(), kFirstRead);
     if (got < f::kCentralSize)
-        return false;
-    uint32_t length = f::kCentralSize + Get16(m_recordBytes.data() + f::kCentralNameLength) +
-                      Get16(m_recordBytes.data() + f::kCentralExtraLength);
-    if (length > got) {
-        m_recordBytes.resize(length);
-        if (!m_input->ReadAt(position + got, m_recordBytes.data() + got, length - got))
-            return false;
+        return nullptr;
+    *length = lengthOf(m_recordBytes.data());
+    if (*length > got) {
+        m_recordBytes.resize(*length);
+        if (!m_input->ReadAt(position + got, m_recordBytes.data() + got, *length - got))
+            return nullptr;
     }
-    if (!DecodeCentralRecord(m_recordBytes.data(), length, record))
+    return m_recordBytes.data();
+}
+
+bool ZipDirectory::ReadRecord(int index, CentralRecord* record, std::string* storedName)
+{
+    uint32_t length = 0;
+    const uint8_t* bytes = RecordBytes(index, &length);
+    if (bytes == nullptr || !DecodeCentralRecord(bytes, length, record))
         return false;
-    storedName->assign(reinterpret_cast<const char*>(m_recordBytes.data()) + f::kCentralSize, record->nameLength);
+    storedName->assign(reinterpret_cast<const char*>(bytes) + f::kCentralSize, record->nameLength);
     return true;
 }
 
@@ -211,20 +225,36 @@ ItemCheck ZipDirectory::Locate(int index, ItemLocation* item)
 
 int ZipDirectory::Find(const wchar_t* name, bool ignoreCase)
 {
-    std::wstring wanted(name), folded(wanted);
-    FoldCase(&folded[0], folded.size());
-    const std::wstring& compared = ignoreCase ? folded : wanted;
+    size_t length = std::wcslen(name);
+    // Most names fit the room of a described one: no allocation for them.
+    wchar_t room[kDescribedNameUnits];
+    std::vector<wchar_t> longer;
+    wchar_t* folded = room;
+    if (length >= kDescribedNameUnits) {
+        longer.resize(length);
+        folded = longer.data();
+    }
+    std::wmemcpy(folded, name, length);
+    FoldCase(folded, length);
+    const wchar_t* compared = ignoreCase ? folded : name;
     int found = -1;
-    CentralRecord record;
-    std::string stored;
-    m_index->ForEachCandidate(FoldedNameHash(folded.data(), folded.size()), [&](int candidate) {
-        if ((found != -1 && candidate >= found) || !ReadRecord(candidate, &record, &stored))
+    m_index->ForEachCandidate(FoldedNameHash(folded, length), [&](int candidate) {
+        uint32_t recordLength = 0;
+        const uint8_t* record = found != -1 && candidate >= found ? nullptr : RecordBytes(candidate, &recordLength);
+        if (record == nullptr)
             return;
-        ItemNames names(stored.data(), stored.size(), (record.flags & f::kFlagUtf8) != 0);
+        const char* stored = reinterpret_cast<const char*>(record + f::kCentralSize);
+        uint16_t storedLength = Get16(record + f::kCentralNameLength);
+        if (DescribedAsStored(stored, storedLength)) {
+            if (SameAsciiName(stored, storedLength, compared, length, ignoreCase))
+                found = candidate;
+            return;
+        }
+        ItemNames names(stored, storedLength, (Get16(record + f::kCentralFlags) & f::kFlagUtf8) != 0);
         for (size_t k = 0; k < names.Count(); ++k) {
             if (ignoreCase)
                 FoldCase(names.Name(k), names.Length(k));
-            if (compared.compare(0, std::wstring::npos, names.Name(k), names.Length(k)) == 0)
+            if (names.Length(k) == length && std::wmemcmp(names.Name(k), compared, length) == 0)
                 found = candidate;
         }
     });

@@ -86,6 +86,9 @@ private:
     bool FindEndRecord(uint64_t* position);
     bool ReadZip64End(uint64_t locatorPos, EndFields* end);
     bool CheckLocalHeader(const CentralRecord& record, LocalLayout* layout);
+    // The record's fixed part, name and extra field (*length bytes): where they lie in a memory
+    // archive, else read into m_recordBytes; null when they cannot be read.
+    const uint8_t* RecordBytes(int index, uint32_t* length);
 
     std::unique_ptr<ZipInput> m_input;
     int m_itemCount = 0;
@@ -93,7 +96,7 @@ private:
     uint64_t m_directoryOffset = 0;
     uint64_t m_directorySize = 0;
     std::unique_ptr<CentralIndex> m_index;
-    std::vector<uint8_t> m_recordBytes;     // the record last read, reused
+    std::vector<uint8_t> m_recordBytes;     // the record last read from a file, reused
 };
 
 } // namespace loomkit::zip

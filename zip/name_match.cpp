@@ -7,12 +7,20 @@
 
 namespace loomkit::zip {
 
+namespace {
+
+wchar_t FoldAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+constexpr uint32_t kHashStart = 2166136261u;    // FNV-1a over the units
+uint32_t HashStep(uint32_t hash, wchar_t unit) { return (hash ^ static_cast<uint16_t>(unit)) * 16777619u; }
+
+} // namespace
+
 void FoldCase(wchar_t* name, size_t n)
 {
     bool beyondAscii = false;
     for (size_t i = 0; i < n; ++i) {
-        if (name[i] >= L'a' && name[i] <= L'z')
-            name[i] = static_cast<wchar_t>(name[i] - L'a' + L'A');
+        name[i] = FoldAscii(name[i]);
         beyondAscii = beyondAscii || name[i] >= 0x80;
     }
     if (!beyondAscii)
@@ -31,12 +39,30 @@ void FoldCase(wchar_t* name, size_t n)
 
 uint32_t FoldedNameHash(const wchar_t* folded, size_t n)
 {
-    uint32_t hash = 2166136261u;    // FNV-1a over the units
-    for (size_t i = 0; i < n; ++i) {
-        hash ^= static_cast<uint16_t>(folded[i]);
-        hash *= 16777619u;
-    }
+    uint32_t hash = kHashStart;
+    for (size_t i = 0; i < n; ++i)
+        hash = HashStep(hash, folded[i]);
     return hash;
+}
+
+uint32_t FoldedAsciiHash(const char* bytes, size_t n)
+{
+    uint32_t hash = kHashStart;
+    for (size_t i = 0; i < n; ++i)
+        hash = HashStep(hash, FoldAscii(static_cast<wchar_t>(bytes[i])));
+    return hash;
+}
+
+bool SameAsciiName(const char* bytes, size_t n, const wchar_t* wanted, size_t wantedLength, bool ignoreCase)
+{
+    if (n != wantedLength)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        wchar_t unit = static_cast<wchar_t>(bytes[i]);
+        if ((ignoreCase ? FoldAscii(unit) : unit) != wanted[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace loomkit::zip

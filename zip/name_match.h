@@ -15,4 +15,9 @@ void FoldCase(wchar_t* name, size_t n);
 // A hash of `n` folded units: names equal under either case rule hash alike.
 uint32_t FoldedNameHash(const wchar_t* folded, size_t n);
 
+// For a name of `n` ASCII bytes (DescribedAsStored): the hash of its folded units, and whether
+// it equals `wanted` (folded already when ignoring case).
+uint32_t FoldedAsciiHash(const char* bytes, size_t n);
+bool SameAsciiName(const char* bytes, size_t n, const wchar_t* wanted, size_t wantedLength, bool ignoreCase);
+
 } // namespace loomkit::zip

@@ -138,6 +138,19 @@ bool DescribeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* 
     return whole && std::wcslen(out) == decoded;
 }
 
+bool DescribedAsStored(const char* bytes, size_t n)
+{
+    if (n >= kDescribedNameUnits || (n > 0 && IsSeparator(bytes[0])) || (n > 1 && bytes[1] == ':'))
+        return false;
+    // Without "..", neither a leading "../" nor a "/../" inside is there to clean.
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0 || c >= 0x80 || (c == '.' && i + 1 < n && bytes[i + 1] == '.'))
+            return false;
+    }
+    return true;
+}
+
 ItemNames::ItemNames(const char* stored, size_t n, bool flaggedUtf8)
 {
     bool unchanged = DescribeStoredName(stored, n, flaggedUtf8, m_described, kDescribedNameUnits);

@@ -31,6 +31,10 @@ bool DescribeStoredName(const char* bytes, size_t n, bool flaggedUtf8, wchar_t* 
 // The room of a described name (ZIPENTRY's), its terminator included.
 constexpr size_t kDescribedNameUnits = 260;
 
+// True when the `n` stored bytes are described just as they are: ASCII without a zero byte,
+// short enough, and nothing that cleaning drops. Such names need no decoding to be compared.
+bool DescribedAsStored(const char* bytes, size_t n);
+
 // The names an item answers to when it is looked for: the name it is described by and, when
 // that was cut or cleaned, its whole decoded name as well.
 class ItemNames {
