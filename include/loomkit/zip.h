@@ -86,12 +86,18 @@ LOOMKIT_API HZIP OpenZip64(void* mem, unsigned long long len, const char* passwo
 LOOMKIT_API HZIP OpenZipHandle(void* handle, const char* password);
 LOOMKIT_API ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry);
 LOOMKIT_API ZIPSTATUS GetZipItem64(HZIP h, int index, ZIPENTRY64* entry);
+// An item is found by the name GetZipItem describes it by (decoded and cleaned), and by its whole
+// stored name where that was cut or cleaned. Ignoring case, 'a' to 'z' meet 'A' to 'Z' and other
+// letters their upper-case forms, never an ASCII letter.
 LOOMKIT_API ZIPSTATUS FindZipItem(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY* entry);
 LOOMKIT_API ZIPSTATUS FindZipItem64(HZIP h, const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry);
 // Any length. A refused base (ZS_BAD_ARGS) leaves none: relative targets are then refused
 // until a valid base is set.
 LOOMKIT_API ZIPSTATUS SetUnzipBaseDir(HZIP h, const wchar_t* dir);
-// Into memory in pieces: ZS_MORE_DATA while the item goes on, ZS_OK with its last piece.
+// Into memory in pieces: ZS_MORE_DATA while the item goes on, ZS_OK with its last piece. An item
+// whose bytes overlap another item's or the central directory gives ZS_BAD_ARCHIVE, here and in
+// GetZipItem. Describing, finding or extracting an item whole before the last piece ends the item
+// in pieces: its next piece answers ZS_PARTIAL_UNZIP, and the call after that starts it again.
 LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, void* buffer, unsigned int length);
 // Into a new file; a relative target is placed under the base directory and must stay inside
 // it, and a file target must end in a name (ZS_BAD_ARGS otherwise). A component that Windows
