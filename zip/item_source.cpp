@@ -153,13 +153,37 @@ uint32_t ItemSource::Next(const uint8_t** data, uint8_t* scratch, uint32_t max)
         *data = m_memory + m_memoryPos;
         m_memoryPos += count;
     } else if (m_handle != nullptr) {
-        DWORD got = 0;
-        if (ReadFile(m_handle, scratch, max, &got, nullptr))
-            count = got;
+        count = ReadHandle(scratch, max);
     }
     crc = Crc32(crc, *data, count);
     bytesRead += count;
     return count;
+}
+
+uint32_t ItemSource::ReadHandle(uint8_t* into, uint32_t max)
+{
+    DWORD got = 0;
+    if (ReadFile(m_handle, into, max, &got, nullptr))
+        return got;                 // 0 at the end of a file, or of a pipe's data
+    switch (GetLastError()) {
+    case ERROR_MORE_DATA:           // a message-mode pipe's message goes on past this read
+        return got;
+    case ERROR_BROKEN_PIPE:         // the pipe's writer has closed it: the stream's end
+    case ERROR_HANDLE_EOF:
+        return 0;
+    default:
+        m_readFailed = true;
+        return 0;
+    }
+}
+
+ZIPSTATUS ItemSource::EndStatus() const
+{
+    if (m_readFailed)
+        return ZS_READ_ERROR;
+    if (expectedSize >= 0 && bytesRead < static_cast<uint64_t>(expectedSize))
+        return ZS_SIZE_CHANGED;
+    return ZS_OK;
 }
 
 } // namespace loomkit::zip

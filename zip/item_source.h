@@ -31,8 +31,12 @@ public:
     void Release();
 
     // The next piece of the source, at most `max` bytes: memory is handed out in place, a handle
-    // is read into `scratch`. 0 at the end (a failed read counts as the end).
+    // is read into `scratch`. 0 when the source ends or a read fails; EndStatus tells which.
     uint32_t Next(const uint8_t** data, uint8_t* scratch, uint32_t max);
+    // Once Next has answered 0: ZS_OK at the source's own end, ZS_READ_ERROR after a failed
+    // read, ZS_SIZE_CHANGED when it ended short of its expected size (a file cut while read, a
+    // stream shorter than its announced length).
+    ZIPSTATUS EndStatus() const;
 
     uint32_t externalAttributes = 0;
     uint32_t unixWrite = 0, unixAccess = 0, unixCreation = 0;
@@ -45,12 +49,14 @@ private:
     ZIPSTATUS OpenHandle(HANDLE handle, bool owned, uint64_t announced);
     ZIPSTATUS DescribeSeekable();
     void StampNow();
+    uint32_t ReadHandle(uint8_t* into, uint32_t max);
 
     HANDLE m_handle = nullptr;
     bool m_ownsHandle = false;
     const uint8_t* m_memory = nullptr;
     uint64_t m_memoryLength = 0;
     uint64_t m_memoryPos = 0;
+    bool m_readFailed = false;
 };
 
 } // namespace loomkit::zip

@@ -231,6 +231,8 @@ ZIPSTATUS ZipWriter::Deflate(ItemSource& source, uint64_t limit, uint64_t* produ
             inputEnded = inLength == 0;
             if (source.bytesRead > limit)
                 return ZS_SIZE_CHANGED;
+            if (inputEnded && source.EndStatus() != ZS_OK)
+                return source.EndStatus();
         }
         CodecStep step{in, inLength, m_ioBuffer.get(), kIoSize};
         CodecResult result = m_deflater.Run(step, inputEnded);
@@ -254,7 +256,7 @@ ZIPSTATUS ZipWriter::Copy(ItemSource& source, uint64_t limit, uint64_t* produced
         const uint8_t* piece = nullptr;
         uint32_t n = source.Next(&piece, m_inBuffer.get(), kIoSize);
         if (n == 0)
-            return ZS_OK;
+            return source.EndStatus();
         if (n > limit - *produced)
             return ZS_SIZE_CHANGED;
         if (!Write(piece, n))

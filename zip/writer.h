@@ -34,7 +34,8 @@ private:
     bool Revisit(uint64_t position);
     bool WriteLocalHeader(const ZipItemRecord& record, size_t* length);
     // The data steps stop with ZS_SIZE_CHANGED before the item would pass `limit` bytes, read or
-    // written (the encryption header counted); ZS_WRITE_ERROR when the output or zlib fails.
+    // written (the encryption header counted), or when the source ends short of its expected
+    // size; ZS_READ_ERROR when a read fails; ZS_WRITE_ERROR when the output or zlib fails.
     ZIPSTATUS Deflate(ItemSource& source, uint64_t limit, uint64_t* produced);
     ZIPSTATUS Copy(ItemSource& source, uint64_t limit, uint64_t* produced);
     ZIPSTATUS Finish();

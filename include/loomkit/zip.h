@@ -110,8 +110,10 @@ LOOMKIT_API ZIPSTATUS CloseZipU(HZIP h);
 // An item gets ZIP64 fields only where its sizes or offset, or the item count, need them; a
 // source of unknown size (a handle that cannot seek, no length announced) gets its sizes in a
 // ZIP64 block of its local header, as other archivers write such items. A source that grows
-// past the 4 GiB its known size left room for is stopped with ZS_SIZE_CHANGED; the archive
-// keeps the items before it.
+// past the 4 GiB its known size left room for is stopped with ZS_SIZE_CHANGED, and so is one
+// that ends short of its size (a file cut while it is read, a stream that ends before its
+// announced length); a read that fails gives ZS_READ_ERROR. Such an item is left out and the
+// archive keeps the other items. A stream of unknown size ends when its writer closes it.
 LOOMKIT_API HZIP CreateZip(const wchar_t* file, const char* password);
 LOOMKIT_API HZIP CreateZip(void* mem, unsigned int len, const char* password);
 LOOMKIT_API HZIP CreateZipHandle(void* handle, const char* password);

@@ -85,6 +85,7 @@ def dll_writes(tool, work, src, files):
               if kind in ("file", "handle")}
 
     many_writes(tool, work, src)
+    short_source_writes(tool, work, src)
     for output in ("file", "handle", "offset", "pipe", "memory"):
         for password in (None, "s3cret"):
             label = "dll %s%s" % (output, " +password" if password else "")
@@ -155,6 +156,29 @@ def many_writes(tool, work, src):
         classic = int.from_bytes(end[10:12], "little")
         check(zip64 == (count >= 0xFFFF) and classic == min(count, 0xFFFF),
               "%s: ZIP64 end record %s, classic count %d" % (label, zip64, classic))
+
+
+def short_source_writes(tool, work, src):
+    """A source that ends before the length announced for it is refused (ZS_SIZE_CHANGED); the
+    archive keeps the items around it, whether its output can seek or not."""
+    manifest_path = os.path.join(work, "short.txt")
+    note = os.path.join(src, "sub", "deep", "note.txt")
+    with open(manifest_path, "w", encoding="utf-8") as out:
+        # "grows" announces 1 MiB; text.txt holds less.
+        for kind, name, source in (("memory", "before.txt", note), ("grows", "short.txt", "text.txt"),
+                                   ("memory", "after.txt", note)):
+            out.write("%s\t%s\t%s\n" % (kind, name, win(os.path.join(src, source))))
+    with open(note, "rb") as f:
+        data = f.read()
+    for output in ("file", "pipe"):
+        label = "dll short source to a %s" % output
+        archive = os.path.join(work, "dll_short_%s.zip" % output)
+        rc, out = tool.run("create", win(archive), win(manifest_path), output)
+        check(rc == 1 and out.strip() == "FAIL short.txt: 0x00060000 Zip-bug: the anticipated size turned out wrong",
+              "%s: refused with ZS_SIZE_CHANGED (%s%s)" % (label, out.strip(), tool.last_error))
+        listed = peers.verdicts(peers.finish(peers.start(label, archive)), label)
+        check([(n, size) for n, size, _, _ in listed] == [("before.txt", len(data)), ("after.txt", len(data))],
+              "%s: the items around it (%s)" % (label, listed))
 
 
 # ---- archives the peers write, read by the DLL -------------------------------------------------
