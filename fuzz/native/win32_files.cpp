@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <bcrypt.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -76,7 +77,14 @@ long long LocalBias()
     return static_cast<long long>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
+thread_local DWORD g_lastError = ERROR_SUCCESS;
+
 } // namespace
+
+DWORD GetLastError()
+{
+    return g_lastError;
+}
 
 HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD attributes,
                    HANDLE templateFile)
@@ -92,6 +100,8 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD bytes, DWORD* read, void* overlap
 {
     ssize_t got = ::read(Descriptor(file), buffer, bytes);
     *read = got > 0 ? static_cast<DWORD>(got) : 0;
+    if (got < 0)
+        g_lastError = static_cast<DWORD>(errno);
     return got >= 0;
 }
 

@@ -47,6 +47,9 @@ struct BY_HANDLE_FILE_INFORMATION {
 #define MAX_PATH 260
 #define CP_UTF8 65001
 #define ERROR_SUCCESS 0
+#define ERROR_HANDLE_EOF 38
+#define ERROR_BROKEN_PIPE 109
+#define ERROR_MORE_DATA 234
 
 #define FILE_ATTRIBUTE_READONLY 0x01
 #define FILE_ATTRIBUTE_HIDDEN 0x02
@@ -85,6 +88,9 @@ DWORD CharUpperBuffW(wchar_t* text, DWORD length);
 DWORD CharLowerBuffW(wchar_t* text, DWORD length);
 int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* text, int units, char* out, int capacity,
                         const char* defaultChar, BOOL* usedDefault);
+
+// The calls below that fail leave an error here, as Win32 does; a read's is its errno.
+DWORD GetLastError();
 
 HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD attributes,
                    HANDLE templateFile);
