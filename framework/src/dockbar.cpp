@@ -1,8 +1,10 @@
 // dockbar.cpp -- dock bars: the rows of docked bars and their layout.
 #include "framework/dockbar.h"
 #include "classes.h"
+#include "moved_children.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -169,6 +171,13 @@ BOOL CDockBar::RemoveControlBar(CControlBar* bar)
     return TRUE;
 }
 
+void CDockBar::OnSizeParent(AFX_SIZEPARENTPARAMS* layout)
+{
+    const CRect free(layout->rect);
+    m_nRowRoom = (m_dwStyle & CBRS_ORIENT_HORZ) ? free.Width() : free.Height();
+    CControlBar::OnSizeParent(layout);
+}
+
 CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL) { return LayoutBars(FALSE, stretch); }
 
 CSize CDockBar::CalcDynamicLayout(int, DWORD mode)
@@ -180,6 +189,9 @@ CSize CDockBar::LayoutBars(BOOL commit, BOOL stretch)
 {
     // A floating dock bar stacks its rows downwards, each bar after the one before.
     const bool horz = m_bFloating || (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    std::optional<fw::detail::MovedChildren> bars; // a bar pushed along its row is repainted
+    if (commit)
+        bars.emplace(m_hWnd);
     int longest = 0, across = 0;
     for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
         int along = 0, thickness = 0;
@@ -192,7 +204,8 @@ CSize CDockBar::LayoutBars(BOOL commit, BOOL stretch)
             bar->GetWindowRect(&current);
             ScreenToClient(&current);
             const int wish = m_bFloating ? 0 : (horz ? current.left : current.top);
-            const int at = std::max(along, wish);
+            const int room = m_nRowRoom > 0 ? m_nRowRoom : kUnlimited;
+            const int at = std::max(along, std::min(wish, room - static_cast<int>(horz ? size.cx : size.cy)));
             const CRect place = horz ? CRect(CPoint(at, across), size) : CRect(CPoint(across, at), size);
             if (commit && place != current)
                 bar->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
@@ -203,6 +216,8 @@ CSize CDockBar::LayoutBars(BOOL commit, BOOL stretch)
         longest = std::max(longest, along);
         across += thickness;
     }
+    if (bars)
+        bars->RepaintMoved();
     if (stretch)
         longest = kUnlimited;
     return horz ? CSize(longest, across) : CSize(across, longest);

@@ -85,6 +85,22 @@ void Snapshot(CWnd* window, const char* state)
     gui_test::SaveSnapshot(snapshot::Image::OfWindow(window->GetSafeHwnd()), state);
 }
 
+int StalePixels(CWnd* window, const char* state)
+{
+    gui_test::PumpMessages();
+    snapshot::Image painted = snapshot::Image::OfWindow(window->GetSafeHwnd());
+    gui_test::SaveSnapshot(painted, state);
+    window->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    snapshot::Image repainted = snapshot::Image::OfWindow(window->GetSafeHwnd());
+    if (repainted.Width() != painted.Width() || repainted.Height() != painted.Height())
+        return -1;
+    int stale = 0;
+    for (int y = 0; y < painted.Height(); ++y)
+        for (int x = 0; x < painted.Width(); ++x)
+            stale += painted.Pixel(x, y) != repainted.Pixel(x, y);
+    return stale;
+}
+
 void RunIdle(CFrameWnd* frame)
 {
     CWinThread thread;

@@ -83,6 +83,9 @@ void ShowAtTestPlace(CFrameWnd* frame, int width, int height);
 CRect RectInParent(const CWnd& wnd);
 // Saves a picture of the window with everything in it repainted first.
 void Snapshot(CWnd* window, const char* state);
+// Handles the waiting messages, captures the window as they painted it, repaints all of it and
+// answers how many pixels differ: what a change left unpainted. `state` names the snapshot.
+int StalePixels(CWnd* window, const char* state);
 // Runs the frame's idle updates the way the message loop does.
 void RunIdle(CFrameWnd* frame);
 // Handles the waiting messages through the framework's pump (accelerators included).

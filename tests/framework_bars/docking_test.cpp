@@ -1,6 +1,7 @@
 // docking_test.cpp -- bars floated and docked back, by calls and by the mouse (SendInput).
 #include "bars_fixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -146,6 +147,57 @@ TEST(Docking, ABarDroppedBesideAnotherSharesItsRowAndKeepsItsPlace)
     frame->DockControlBar(&second, top, &place);
     EXPECT_EQ(CRect(73, 30, 73 + 73, 60), RectInParent(second));
     EXPECT_EQ(60, RectInParent(*top).Height());
+}
+
+// A bar dropped at the head of a row pushes the other along it; both are painted where they
+// are now, and nothing is left where they were.
+TEST(Docking, ABarPushedAlongItsRowIsRepainted)
+{
+    OpenFrame frame;
+    RecordingToolBar& first = frame->m_wndToolBar;
+    RecordingToolBar& second = frame->m_wndSecondBar;
+    CDockBar* top = DockBarOf(frame.get(), AFX_IDW_DOCKBAR_TOP);
+    CRect place;
+    first.GetWindowRect(&place);
+    place.OffsetRect(place.Width() + 20, 0);
+    frame->DockControlBar(&second, top, &place);
+    EXPECT_EQ(0, StalePixels(frame.get(), "side by side"));
+    first.GetWindowRect(&place);
+    place.OffsetRect(-4, 2);
+    frame->DockControlBar(&second, top, &place);
+    ASSERT_EQ(0, RectInParent(second).left) << "the second bar goes first";
+    EXPECT_EQ(0, StalePixels(frame.get(), "pushed along"));
+}
+
+// Dropped so low at the left that it would run past the frame's bottom, a bar is pulled back up
+// until it ends within its dock bar; dropped higher, it keeps its place.
+TEST(Docking, ABarDroppedNearARowsEndIsPulledBackToFit)
+{
+    OpenFrame frame;
+    RecordingToolBar& bar = frame->m_wndToolBar;
+    CDockBar* left = DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT);
+    struct Case {
+        const char* label;
+        int fromBottom; // where the bar's top is dropped: this far above the dock bar's bottom
+        bool keepsPlace;
+    } cases[] = {{"high enough to fit", 400, true}, {"too low to fit", 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        frame->DockControlBar(&bar, left, nullptr);
+        CRect room;
+        left->GetWindowRect(&room);
+        const int height = RectInParent(bar).Height();
+        ASSERT_GT(room.Height(), height + 20) << "the dock bar has room for the bar";
+        const int dropTop = std::max<int>(room.top + 10, room.bottom - c.fromBottom);
+        const CRect drop(room.left, dropTop, room.left + 20, dropTop + 20);
+        frame->DockControlBar(&bar, left, &drop);
+        const CRect at = RectInParent(bar);
+        EXPECT_LE(at.bottom, room.Height()) << "the bar ends within its dock bar";
+        if (c.keepsPlace)
+            EXPECT_EQ(dropTop - room.top, at.top);
+        else
+            EXPECT_EQ(room.Height() - height, at.top) << "pulled back just enough";
+    }
 }
 
 TEST(Docking, ToggleDockingTakesTheBarBackWhereItWas)

@@ -167,20 +167,7 @@ TEST(MDIBars, DockingTheToolbarElsewhereRepaintsWhatItUncovers)
     for (UINT side : {AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_TOP}) {
         SCOPED_TRACE(side == AFX_IDW_DOCKBAR_LEFT ? "docked at the left" : "back at the top");
         frame->DockControlBar(&frame->m_wndToolBar, side);
-        gui_test::PumpMessages();
-        snapshot::Image painted = snapshot::Image::OfWindow(*frame.get());
-        gui_test::SaveSnapshot(painted, side == AFX_IDW_DOCKBAR_LEFT ? "left, as painted" : "top, as painted");
-        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        snapshot::Image repainted = snapshot::Image::OfWindow(*frame.get());
-        ASSERT_EQ(repainted.Width(), painted.Width());
-        ASSERT_EQ(repainted.Height(), painted.Height());
-        int stale = 0;
-        CPoint first(-1, -1);
-        for (int y = 0; y < painted.Height(); ++y)
-            for (int x = 0; x < painted.Width(); ++x)
-                if (painted.Pixel(x, y) != repainted.Pixel(x, y) && stale++ == 0)
-                    first = CPoint(x, y);
-        EXPECT_EQ(0, stale) << "stale pixels, the first at (" << first.x << "," << first.y << ")";
+        EXPECT_EQ(0, StalePixels(frame.get(), side == AFX_IDW_DOCKBAR_LEFT ? "left" : "top"));
     }
 }
 

@@ -5,7 +5,8 @@
 // floating bar's small frame has one of its own (AFX_IDW_DOCKBAR_FLOAT). A dock bar holds its
 // bars in rows: along a horizontal dock bar each row runs left to right and the rows stack
 // downwards; a vertical one is the same turned a quarter. A bar keeps the place along its row
-// that it was dropped at, pushed on only as far as the bar before it needs.
+// that it was dropped at, pushed on only as far as the bar before it needs, and pulled back
+// toward the row's start as far as it needs to end within the room the frame gives the row.
 #pragma once
 
 #include "framework/collections.h"
@@ -43,6 +44,8 @@ public:
 
 protected:
     BOOL IsDragPoint(CPoint) const override { return FALSE; }
+    // Notes the room the frame's layout leaves along the dock bar, then lays it out.
+    void OnSizeParent(AFX_SIZEPARENTPARAMS* layout) override;
 
 private:
     // Moves the bar's window into this dock bar and out of the one it was in.
@@ -50,6 +53,8 @@ private:
     // Marks the bar as docked here, with this side's alignment.
     void TakeIn(CControlBar* bar);
     CSize LayoutBars(BOOL commit, BOOL stretch);
+
+    int m_nRowRoom = 0; // the length along the dock bar at the frame's last layout; 0 before one
     // The index the bar goes to for a drop at `place` (dock bar client coordinates).
     INT_PTR InsertionPoint(const CRect& place) const;
 };
