@@ -6,6 +6,7 @@
 #include "menus/framework_route.h"
 #include "menus/item_buffer.h"
 #include "menus/popup_watch.h"
+#include "menus/shadow.h"
 #include "menus/window_props.h"
 #include "menus/wnd_menu.h"
 
@@ -121,6 +122,7 @@ void CMenuXP::UninitializeHook()
     StopWatchingHiddenPopups();
     menus::UnregisterFrameworkRoute();
     menus::ItemBuffer::Release();
+    menus::ReleaseShadowSurfaces();
 }
 
 LRESULT CALLBACK CMenuXP::WindowsHook(int code, WPARAM wParam, LPARAM lParam)

@@ -1,34 +1,135 @@
-// shadow.cpp -- the popup drop shadow, pixel by pixel, from a source context into a destination.
+// shadow.cpp -- the popup drop shadow, from a source context into a destination, shaded in memory.
 #include "menus/shadow.h"
 
 #include "menus/shadow_geometry.h"
 
 #include <framework/dc.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace menus {
 
 namespace {
 
-// A pixel effect on strips a few pixels wide: single-pixel reads and writes are enough.
-struct Shader {
-    HDC source;
-    HDC dest;
-    void operator()(int x, int y, int depth) const
+// A 32-bit top-down DIB section in a memory context of its own, kept between shadows and grown
+// as needed.
+class DibSurface {
+public:
+    ~DibSurface() { Free(); }
+
+    bool Ensure(int width, int height)
     {
-        ::SetPixel(dest, x, y, ShadeColour(::GetPixel(source, x, y), depth));
+        if (m_dc && width <= m_width && height <= m_height)
+            return true;
+        // Wide enough for a bottom band and tall enough for a right one: the two take turns.
+        width = std::max(width, m_width);
+        height = std::max(height, m_height);
+        Free();
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        m_bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_dc = ::CreateCompatibleDC(nullptr);
+        if (!m_bitmap || !m_dc) {
+            Free();
+            return false;
+        }
+        m_original = ::SelectObject(m_dc, m_bitmap);
+        m_bits = static_cast<uint32_t*>(bits);
+        m_width = width;
+        m_height = height;
+        return true;
     }
+
+    void Free()
+    {
+        if (m_dc) {
+            if (m_original)
+                ::SelectObject(m_dc, m_original);
+            ::DeleteDC(m_dc);
+        }
+        if (m_bitmap)
+            ::DeleteObject(m_bitmap);
+        m_dc = nullptr;
+        m_bitmap = nullptr;
+        m_original = nullptr;
+        m_bits = nullptr;
+        m_width = m_height = 0;
+    }
+
+    HDC DC() const { return m_dc; }
+    uint32_t& At(int x, int y) { return m_bits[y * m_width + x]; }
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_original = nullptr;
+    uint32_t* m_bits = nullptr;
+    int m_width = 0, m_height = 0;
 };
+
+// The source's pixels and the destination's, as the shadow reads and writes them.
+DibSurface g_source, g_dest;
+
+// A DIB pixel (blue in the low byte) as a colour (red in the low byte), and back.
+constexpr uint32_t SwapRedBlue(uint32_t pixel)
+{
+    return ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16);
+}
+
+// Shades the pixels a walk visits: the box they span is read from the source and from the
+// destination in one block transfer each, shaded in memory and written back in one. No pixel is
+// visited twice, so a source that is the destination reads the same as pixel by pixel.
+template <class Walk> void ShadeThroughDIB(HDC source, HDC dest, Walk walk)
+{
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    walk([&](int x, int y, int) {
+        box.left = std::min<int>(box.left, x);
+        box.top = std::min<int>(box.top, y);
+        box.right = std::max<int>(box.right, x + 1);
+        box.bottom = std::max<int>(box.bottom, y + 1);
+    });
+    if (box.left >= box.right || box.top >= box.bottom)
+        return;
+    const int width = box.Width(), height = box.Height();
+    if (!g_source.Ensure(width, height) || !g_dest.Ensure(width, height)) {
+        walk([&](int x, int y, int depth) { ::SetPixel(dest, x, y, ShadeColour(::GetPixel(source, x, y), depth)); });
+        return;
+    }
+    ::BitBlt(g_source.DC(), 0, 0, width, height, source, box.left, box.top, SRCCOPY);
+    ::BitBlt(g_dest.DC(), 0, 0, width, height, dest, box.left, box.top, SRCCOPY);
+    ::GdiFlush(); // the bits are read directly from here on
+    walk([&](int x, int y, int depth) {
+        const uint32_t under = SwapRedBlue(g_source.At(x - box.left, y - box.top) & 0xFFFFFF);
+        g_dest.At(x - box.left, y - box.top) = SwapRedBlue(ShadeColour(under, depth));
+    });
+    ::BitBlt(dest, box.left, box.top, width, height, g_dest.DC(), 0, 0, SRCCOPY);
+}
 
 } // namespace
 
 void ShadeRightEdge(HDC source, HDC dest, int right, int top, int span)
 {
-    ForEachRightShadowPixel(right, top, span, Shader{source, dest});
+    ShadeThroughDIB(source, dest, [&](auto&& visit) { ForEachRightShadowPixel(right, top, span, visit); });
 }
 
 void ShadePopupShadow(HDC source, HDC dest, int width, int height)
 {
-    ForEachPopupShadowPixel(width, height, Shader{source, dest});
+    // Two boxes, not one: the band is all the popup's area the shadow touches.
+    ShadeThroughDIB(source, dest, [&](auto&& visit) { ForEachBottomShadowPixel(width, height, visit); });
+    ShadeRightEdge(source, dest, width, 0, height - kShadowWidth);
+}
+
+void ReleaseShadowSurfaces()
+{
+    g_source.Free();
+    g_dest.Free();
 }
 
 HBITMAP CopyScreenShadowBand(const RECT& screenRect)

@@ -15,6 +15,8 @@ inline bool SystemDrawsMenuShadow() { return GetWinVersionClass() == 8; }
 void ShadeRightEdge(HDC source, HDC dest, int right, int top, int span);
 // Both edges of a popup's shadow over (0, 0, width, height).
 void ShadePopupShadow(HDC source, HDC dest, int width, int height);
+// Frees the memory surfaces the shading keeps between popups (when the engine stops).
+void ReleaseShadowSurfaces();
 // A bitmap of the screen rectangle's size holding what the screen shows under its shadow band
 // (the right and bottom 4 pixels; the rest is undefined), owned by the caller; null on failure.
 // Reading the screen is slow: the band is all the shadow ever takes from it.

@@ -8,13 +8,11 @@ CBufferDC::CBufferDC(HDC target, const RECT* rect) : m_hDestDC(target), m_hOldBi
     else
         ::GetClipBox(target, &m_rect);
     Attach(::CreateCompatibleDC(target));
-    // Right x bottom, not width x height: the surface's origin is the target's.
-    m_bitmap.CreateCompatibleBitmap(target, m_rect.right, m_rect.bottom);
+    // The rectangle's size, its top-left on the surface's first pixel: drawing keeps the target's
+    // coordinates, and whatever falls outside the rectangle falls off the surface.
+    m_bitmap.CreateCompatibleBitmap(target, m_rect.Width(), m_rect.Height());
     m_hOldBitmap = SelectObject(&m_bitmap);
-    if (m_rect.top > 0)
-        ExcludeClipRect(0, 0, m_rect.right, m_rect.top);
-    if (m_rect.left > 0)
-        ExcludeClipRect(0, m_rect.top, m_rect.left, m_rect.bottom);
+    ::SetWindowOrgEx(m_hDC, m_rect.left, m_rect.top, nullptr);
 }
 
 CBufferDC::~CBufferDC()

@@ -56,7 +56,7 @@ public:
 
 protected:
     HDC m_hDestDC;        // the target, borrowed
-    CBitmap m_bitmap;     // right x bottom of the rectangle
+    CBitmap m_bitmap;     // the rectangle's size, its window origin at the rectangle's top-left
     CRect m_rect;         // in target coordinates
     HGDIOBJ m_hOldBitmap; // the memory context's bitmap before ours
 };

@@ -33,14 +33,17 @@ public:
     }
 };
 
-TEST(CBufferDC, AllocatesRightByBottomAndCopiesBackOnlyTheRectangle)
+TEST(CBufferDC, AllocatesTheRectangleAndCopiesBackOnlyIt)
 {
     snapshot::Image target = Paper(60, 40);
     const RECT area = {10, 10, 50, 30};
     {
         BufferProbe buffer(target.DC(), &area);
-        EXPECT_EQ(50, buffer.BitmapSize().cx);
-        EXPECT_EQ(30, buffer.BitmapSize().cy);
+        EXPECT_EQ(40, buffer.BitmapSize().cx) << "the rectangle's width, not its right edge";
+        EXPECT_EQ(20, buffer.BitmapSize().cy);
+        CRect clip;
+        buffer.GetClipBox(&clip);
+        EXPECT_EQ(CRect(area), clip) << "in the target's coordinates";
         // Clipped to the rectangle, so a fill of the whole surface paints only the rectangle.
         buffer.FillSolidRect(0, 0, 60, 40, kInk);
         ExpectPixels(target, {{"nothing reaches the target before the end", 20, 20, kPaper}});
