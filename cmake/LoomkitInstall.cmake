@@ -1,7 +1,8 @@
-# The SDK that cmake --install makes (scripts/run.sh package zips it): the two DLLs in bin/ with
-# the console tools, their import libraries in lib/, the public headers of the library and of the
-# framework in include/, the CMake package in lib/cmake/loomkit/, and the README, the licence
-# and the example host in share/doc/loomkit/.
+# The SDK that cmake --install makes (scripts/run.sh package zips it): the two DLLs in bin/,
+# stripped, with their debug files and the console tools, their import libraries in lib/, the
+# public headers of the library and of the framework in include/, the CMake package in
+# lib/cmake/loomkit/ (with the toolchain file and the toolbar bitmap tool), and the README, the
+# licence and the example hosts (console and GUI) in share/doc/loomkit/.
 include(CMakePackageConfigHelpers)
 
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
@@ -23,11 +24,20 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/loomkitConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/loomkitConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/loomkitConfig.cmake ${PROJECT_BINARY_DIR}/loomkitConfigVersion.cmake
               ${CMAKE_CURRENT_LIST_DIR}/LoomkitToolbarBitmap.cmake ${CMAKE_CURRENT_LIST_DIR}/toolbar_bitmap.py
-              ${CMAKE_CURRENT_LIST_DIR}/toolbar_glyphs.txt
+              ${CMAKE_CURRENT_LIST_DIR}/toolbar_glyphs.txt ${CMAKE_CURRENT_LIST_DIR}/sdk/mingw-w64-x86_64.cmake
         DESTINATION ${package_dir})
 
+# The DLLs ship stripped; their symbols and debugging sections go to bin/<dll>.debug beside
+# them, which each DLL names in its .gnu_debuglink section (gdb finds it there).
+foreach(dll loomkit framework)
+  install(CODE "execute_process(COMMAND \${CMAKE_COMMAND} -DOBJCOPY=${CMAKE_OBJCOPY}
+                                -DDLL=\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:${dll}>
+                                -P ${CMAKE_CURRENT_LIST_DIR}/strip_debug.cmake COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
+
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/loomkit)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/host DESTINATION share/doc/loomkit/examples)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/host ${PROJECT_SOURCE_DIR}/examples/gui_host
+        DESTINATION share/doc/loomkit/examples)
 
 # The file names loomkit_install_tool put in bin/, for the test of the install tree; written
 # once every folder has been read, wherever tools/ joins the top-level list.

@@ -9,6 +9,8 @@
             that uses zlib too) and its zlib host run under Wine
   bitmap    the toolbar bitmap tool of the unpacked CMake package: the sample glyphs drawn, and
             faulty glyph files refused with the file and line, writing nothing
+  gui       the GUI example host shipped in the unpacked archive built with the SDK's toolchain
+            file and used under Xvfb as a person would (gui_acceptance.py)
   example   the example host shipped in the unpacked archive built against it and run under Wine
 
 Prints one line per check and exits 1 when any fails."""
@@ -21,11 +23,14 @@ import shutil
 import subprocess
 import sys
 import zipfile
+import zlib
 
 # The shared helpers, without leaving compiled files in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from checks import check, failures, win  # noqa: E402
+import gui_acceptance  # noqa: E402
 
 
 def run(command, **options):
@@ -61,13 +66,13 @@ class Sdk:
         with open(os.path.join(self.unpacked, "include", "loomkit", "version.h")) as header:
             return re.search(r'#define LOOMKIT_VERSION_STRING "([^"]+)"', header.read()).group(1)
 
-    def build_against_unpacked(self, source, binary):
-        """Configures and builds a host project with the same toolchain, finding loomkit only in
-        the unpacked archive."""
+    def build_against_unpacked(self, source, binary, toolchain=None):
+        """Configures and builds a host project with the same toolchain (or the one given),
+        finding loomkit only in the unpacked archive."""
         shutil.rmtree(binary, ignore_errors=True)
         a = self.args
         configured = run(["cmake", "-S", source, "-B", binary, "-G", a.generator,
-                          f"-DCMAKE_MAKE_PROGRAM={a.make_program}", f"-DCMAKE_TOOLCHAIN_FILE={a.toolchain}",
+                          f"-DCMAKE_MAKE_PROGRAM={a.make_program}", f"-DCMAKE_TOOLCHAIN_FILE={toolchain or a.toolchain}",
                           "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_PREFIX_PATH={self.unpacked}"])
         if not check(configured.returncode == 0, f"{os.path.basename(source)} configured against the unpacked SDK"):
             return False
@@ -111,21 +116,60 @@ def expected_tree(a):
         programs = ["loomkit64.dll", "loomfw.dll"] + tools.read().split()
     for program in programs:
         expected[f"bin/{program}"] = None
+    for dll in ("loomkit64.dll", "loomfw.dll"):
+        expected[f"bin/{dll}.debug"] = None
     for library in ("libloomkit64.dll.a", "libloomfw.dll.a", "cmake/loomkit/loomkitConfig.cmake",
                     "cmake/loomkit/loomkitConfigVersion.cmake", "cmake/loomkit/loomkitTargets.cmake",
                     "cmake/loomkit/loomkitTargets-release.cmake"):
         expected[f"lib/{library}"] = None
-    for helper in ("LoomkitToolbarBitmap.cmake", "toolbar_bitmap.py", "toolbar_glyphs.txt"):
-        expected[f"lib/cmake/loomkit/{helper}"] = os.path.join(a.source, "cmake", helper)
+    for helper in ("LoomkitToolbarBitmap.cmake", "toolbar_bitmap.py", "toolbar_glyphs.txt", "sdk/mingw-w64-x86_64.cmake"):
+        expected[f"lib/cmake/loomkit/{os.path.basename(helper)}"] = os.path.join(a.source, "cmake", helper)
     for document in ("README.md", "LICENSE"):
         expected[f"share/doc/loomkit/{document}"] = os.path.join(a.source, document)
-    example = os.path.join(a.source, "examples", "host")
-    for name in files_under(example):
-        expected[f"share/doc/loomkit/examples/host/{name}"] = os.path.join(example, name)
+    for host in ("host", "gui_host"):
+        example = os.path.join(a.source, "examples", host)
+        for name in files_under(example):
+            expected[f"share/doc/loomkit/examples/{host}/{name}"] = os.path.join(example, name)
     return expected
 
 
+def section_bytes(binary, name):
+    """The contents of a PE section as objdump -s shows them, or None when there is none."""
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-s", "-j", name, binary], capture_output=True, text=True)
+    if dump.returncode != 0 or f"Contents of section {name}:" not in dump.stdout:
+        return None
+    data = bytearray()
+    for line in dump.stdout.split(f"Contents of section {name}:", 1)[1].splitlines():
+        words = line.split()
+        if len(words) >= 2 and re.fullmatch(r"[0-9a-f]+", words[0]):
+            data += bytes.fromhex("".join(w for w in words[1:5] if re.fullmatch(r"[0-9a-f]{2,8}", w)))
+    return bytes(data)
+
+
+def check_stripped(sdk):
+    """Each DLL without symbols or debugging sections, naming its debug file and that file's
+    CRC-32 in .gnu_debuglink; the debug file holding the debugging sections."""
+    for dll in ("loomkit64.dll", "loomfw.dll"):
+        path, debug = os.path.join(sdk.tree, "bin", dll), os.path.join(sdk.tree, "bin", dll + ".debug")
+        headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", path], capture_output=True, text=True).stdout
+        symbols = subprocess.run(["x86_64-w64-mingw32-objdump", "-t", path], capture_output=True, text=True).stdout
+        check(".debug_" not in headers and "[  0]" not in symbols, f"{dll} is stripped")
+        link = section_bytes(path, ".gnu_debuglink")
+        with open(debug, "rb") as source:
+            crc = zlib.crc32(source.read())
+        name = link.split(b"\0", 1)[0].decode() if link else ""
+        check(name == dll + ".debug" and link[-4:] == crc.to_bytes(4, "little"),
+              f"{dll} names {dll}.debug and its CRC-32 in .gnu_debuglink")
+        debug_headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", debug], capture_output=True, text=True).stdout
+        check(".debug_info" in debug_headers, f"{dll}.debug holds the debugging sections")
+
+
 def step_contents(sdk):
+    check_stripped(sdk)
+    with open(os.path.join(sdk.tree, "lib", "cmake", "loomkit", "mingw-w64-x86_64.cmake")) as toolchain:
+        text = toolchain.read()
+    check("EMULATOR" not in text and sdk.args.source not in text,
+          "the toolchain file names no test emulator and no repository path")
     expected = expected_tree(sdk.args)
     folders, installed = walk(sdk.tree)
     missing = sorted(set(expected) - installed)
@@ -225,11 +269,17 @@ def step_example(sdk):
           + ("" if got == listing else f"\n  expected {listing[:4]}...\n  got      {got[:4]}..."))
 
 
+def step_gui(sdk):
+    gui_acceptance.step_gui(sdk, sdk.build_against_unpacked)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("step", choices=["package", "contents", "headers", "bitmap", "example"])
+    parser.add_argument("step", choices=["package", "contents", "headers", "bitmap", "example", "gui"])
     for option in ("source", "build", "work", "name", "wine", "toolchain", "generator", "make-program", "pack-tool"):
         parser.add_argument(f"--{option}", required=True)
+    parser.add_argument("--probe", help="gui_probe.exe, for the gui step")
+    parser.add_argument("--snapshots", help="where the gui step saves its pictures (default: WORK/gui/snapshots)")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     globals()[f"step_{args.step}"](Sdk(args))

@@ -58,7 +58,22 @@ public:
 
     const wchar_t* m_pszAppName;
     HINSTANCE m_hInstance = nullptr;
+    const wchar_t* m_lpCmdLine = L""; // as AfxWinMain was given it
+    int m_nCmdShow = SW_SHOWDEFAULT;  // how the main window is to be shown first
 };
+
+// The whole of a GUI host's wWinMain (linked with -municode):
+//     CMyApp theApp; // one object of a CWinApp class, at namespace scope
+//     int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, wchar_t* commandLine, int show)
+//     {
+//         return AfxWinMain(instance, previous, commandLine, show);
+//     }
+// It keeps the command line and show state in the application object, runs its InitInstance
+// (which makes the main window, m_pMainWnd) and then its message loop (Run) until WM_QUIT;
+// closing the main window ends the loop. Answers Run's exit code, ExitInstance's; when
+// InitInstance answers FALSE, it calls ExitInstance and answers 1. Without an application
+// object it says so through OutputDebugStringW and answers 1.
+FW_API int AfxWinMain(HINSTANCE instance, HINSTANCE previous, wchar_t* commandLine, int showCommand);
 
 struct AFX_MODULE_STATE {
     HINSTANCE m_hCurrentInstanceHandle;
