@@ -8,7 +8,8 @@
 #                                   caller's folder, so that relative paths name its files
 #   scripts/run.sh fuzz [TARGET] [SECONDS]  run the native fuzz targets (scripts/fuzz.sh; no Wine)
 # One Wine session per run: a private prefix in the build tree, an X display (Xvfb when
-# none is set), one persistent wineserver and a desktop keeper, all stopped at the end.
+# none is set), one persistent wineserver and a desktop keeper, all stopped at the end. A second
+# run on the same build tree waits for the first to end (scripts/run_lock.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${LOOMKIT_BUILD_DIR:-$here/build}
@@ -23,7 +24,9 @@ fi
 
 export PATH=/usr/lib/wine:$PATH WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX=$build/wine/prefix
-mkdir -p "$build/wine"
+. "$here/scripts/run_lock.sh"
+take_run_lock "$build/wine"
+trap release_run_lock EXIT
 
 # A new prefix takes ~10 s: make it while the build runs.
 prefix_pid=
@@ -68,6 +71,7 @@ keeper=
 cleanup() {
   [ -n "$keeper" ] && kill "$keeper" 2>/dev/null
   wineserver -k 2>/dev/null || true
+  release_run_lock
 }
 trap cleanup EXIT
 wineserver -p
