@@ -2,6 +2,7 @@
 #include "framework/cstring.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -193,7 +194,9 @@ void CString::Append(const wchar_t* text, int length)
     if (!text || length <= 0)
         return;
     int old = GetLength();
-    if (text >= m_pszData && text <= m_pszData + old) {
+    // Addresses compared as numbers: a pointer into another block is not ordered against ours.
+    const auto at = reinterpret_cast<uintptr_t>(text);
+    if (at >= reinterpret_cast<uintptr_t>(m_pszData) && at <= reinterpret_cast<uintptr_t>(m_pszData + old)) {
         CString copy(text, length);     // appending a piece of itself
         Append(copy.m_pszData, length);
         return;

@@ -91,9 +91,11 @@ void CDockContext::Track()
             CancelDrag();
             break;
         }
-        if (!::GetMessageW(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam)); // the loop above us ends too
-            CancelDrag();
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0)
+                ::PostQuitMessage(static_cast<int>(msg.wParam)); // the loop above us ends too
+            CancelDrag(); // -1: the queue cannot be read, and msg holds nothing
             break;
         }
         switch (msg.message) {

@@ -21,15 +21,18 @@ constexpr int kCatchDepth = 8;
 
 } // namespace
 
-void CFrameWnd::EnableDocking(DWORD dockStyle)
+BOOL CFrameWnd::EnableDocking(DWORD dockStyle)
 {
+    BOOL made = TRUE;
     for (const DockSide& side : kDockSides) {
         if (!(dockStyle & side.side) || GetControlBar(side.id))
             continue;
         auto* dockBar = new CDockBar;
         dockBar->m_bAutoDelete = TRUE; // a failed creation deletes it as well
-        dockBar->Create(this, WS_CHILD | WS_VISIBLE | side.side, side.id);
+        if (!dockBar->Create(this, WS_CHILD | WS_VISIBLE | side.side, side.id))
+            made = FALSE;
     }
+    return made;
 }
 
 void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, const RECT* rect)

@@ -63,17 +63,15 @@ BOOL CStatusBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, UINT id)
 
 int CStatusBar::TextWidth(const wchar_t* text) const
 {
-    CClientDC dc(const_cast<CStatusBar*>(this));
-    HGDIOBJ previous = dc.SelectObject(GetFont() ? static_cast<HGDIOBJ>(GetFont()) : ::GetStockObject(DEFAULT_GUI_FONT));
-    const int width = dc.GetTextExtent(text, static_cast<int>(wcslen(text))).cx;
-    dc.SelectObject(previous);
-    return width;
+    CClientDC dc(m_hWnd);
+    fw::SelectGuard font(dc, GetFont() ? static_cast<HGDIOBJ>(GetFont()) : ::GetStockObject(DEFAULT_GUI_FONT));
+    return dc.GetTextExtent(text, static_cast<int>(wcslen(text))).cx;
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
 {
-    if (count < 0 || count > 255 || (count && !ids))
-        return FALSE; // the control holds at most 255 parts
+    if (count < 0 || count > kMaxParts || (count && !ids))
+        return FALSE;
     m_panes.RemoveAll();
     BOOL found = TRUE;
     for (int i = 0; i < count; ++i) {

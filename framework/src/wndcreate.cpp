@@ -164,8 +164,13 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 
 HWND CWnd::UnsubclassWindow()
 {
-    if (m_pfnSuper && ::IsWindow(m_hWnd))
+    if (m_pfnSuper && ::IsWindow(m_hWnd)) {
+        // A procedure subclassed the window after this object did and calls ours in turn:
+        // putting the saved one back would cut it off. The object stays attached.
+        if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) != AfxWndProc)
+            return nullptr;
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    }
     m_pfnSuper = nullptr;
     return Detach();
 }
@@ -179,7 +184,11 @@ void CWnd::OnNcDestroy()
         ::PostQuitMessage(0);
     }
     Default();
-    UnsubclassWindow();
+    // No message follows this one: the object lets go even if another procedure is on top.
+    if (!UnsubclassWindow()) {
+        m_pfnSuper = nullptr;
+        Detach();
+    }
     PostNcDestroy();
 }
 

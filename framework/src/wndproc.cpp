@@ -356,5 +356,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::Default()
 {
     fw::detail::CurrentMessage& current = fw::detail::CurrentMessage::Innermost();
+    // Only the window handling the innermost message may pass it on: another object (or a
+    // call outside any message) would hand that window's message to its own procedure.
+    if (!m_hWnd || current.hwnd != m_hWnd)
+        return 0;
     return current.Defaulted(DefWindowProc(current.message, current.wParam, current.lParam));
 }

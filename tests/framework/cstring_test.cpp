@@ -34,6 +34,8 @@ TEST(CString, EditsAsDocumented)
         {"lower", L"ÉcRan", [](CString& s) { s.MakeLower(); }, L"écran"},
         {"reverse", L"abc", [](CString& s) { s.MakeReverse(); }, L"cba"},
         {"append self", L"ab", [](CString& s) { s += s; }, L"abab"},
+        {"append a piece of itself", L"abcd", [](CString& s) { s.Append(static_cast<const wchar_t*>(s) + 2, 2); },
+         L"abcdcd"},
         {"append char", L"ab", [](CString& s) { s += L'c'; }, L"abc"},
         {"format wide and narrow", L"", [](CString& s) { s.Format(L"%s|%hs|%d|%3.4i", L"w", "n", -7, 12); }, L"w|n|-7|0012"},
         {"append format", L"x=", [](CString& s) { s.AppendFormat(L"%d string", 42); }, L"x=42 string"},

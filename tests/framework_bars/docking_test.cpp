@@ -85,6 +85,15 @@ CPoint GripperOf(CControlBar& bar)
     return horz ? CPoint(window.left + 6 + 3, window.CenterPoint().y) : CPoint(window.CenterPoint().x, window.top + 6 + 3);
 }
 
+TEST(Docking, EnableDockingSaysWhenADockBarCouldNotBeMade)
+{
+    CFrameWnd windowless; // no window yet: a dock bar cannot be its child
+    EXPECT_FALSE(windowless.EnableDocking(CBRS_ALIGN_ANY));
+    OpenFrame frame;
+    EXPECT_TRUE(frame->EnableDocking(CBRS_ALIGN_ANY)) << "the sides it has already";
+    EXPECT_NE(nullptr, frame->GetControlBar(AFX_IDW_DOCKBAR_RIGHT));
+}
+
 TEST(Docking, FloatControlBarPutsTheBarInASmallFrameOfItsOwn)
 {
     OpenFrame frame;

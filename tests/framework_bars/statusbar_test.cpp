@@ -71,6 +71,18 @@ TEST(StatusBar, IndicatorsTakeTheirTextsAndWidthsFromTheirStrings)
     EXPECT_EQ(client.right, previous.right);
 }
 
+TEST(StatusBar, TakesAsManyPanesAsTheControlHasParts)
+{
+    OpenFrame frame;
+    CStatusBar& bar = frame->m_wndStatusBar;
+    std::vector<UINT> ids(CStatusBar::kMaxParts + 1, ID_SEPARATOR);
+    ASSERT_TRUE(bar.SetIndicators(ids.data(), CStatusBar::kMaxParts));
+    EXPECT_EQ(256, bar.GetCount());
+    EXPECT_EQ(256, bar.SendMessage(SB_GETPARTS, 0, 0));
+    EXPECT_FALSE(bar.SetIndicators(ids.data(), CStatusBar::kMaxParts + 1));
+    EXPECT_EQ(256, bar.GetCount()) << "a refused list leaves the panes alone";
+}
+
 TEST(StatusBar, KeyIndicatorsShowWhileTheirKeysAreOn)
 {
     OpenFrame frame;

@@ -125,15 +125,21 @@ protected:
     }
 };
 
-TEST(CWnd, AHandlerWithoutAResultAnswersWhatTheDefaultAnswered)
+// A child of the class of AnsweringProcedure.
+HWND CreateAnsweringChild(HWND parent)
 {
     WNDCLASSW answering = {};
     answering.lpfnWndProc = AnsweringProcedure;
     answering.lpszClassName = L"LoomkitAnswering";
-    RegisterClassW(&answering);
+    RegisterClassW(&answering); // once; later calls find it registered
+    return CreateWindowExW(0, L"LoomkitAnswering", L"", WS_CHILD, 0, 0, 20, 20, parent, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+TEST(CWnd, AHandlerWithoutAResultAnswersWhatTheDefaultAnswered)
+{
     gui_test::HostWindow host(200, 150);
-    HWND hwnd = CreateWindowExW(0, L"LoomkitAnswering", L"", WS_CHILD, 0, 0, 20, 20, host.Hwnd(), nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateAnsweringChild(host.Hwnd());
     PassingOnWnd wnd;
     ASSERT_TRUE(wnd.SubclassWindow(hwnd));
     WINDOWPOS pos = {};
@@ -147,6 +153,73 @@ TEST(CWnd, AHandlerWithoutAResultAnswersWhatTheDefaultAnswered)
         << "overridden, handled";
     EXPECT_EQ(1234, wnd.SendMessage(WM_MENUSELECT, MAKEWPARAM(5, MF_HILITE), 0));
     wnd.DestroyWindow();
+}
+
+// Passes its own WM_WINDOWPOSCHANGING on through another object's Default().
+class BorrowingDefaultWnd : public CWnd {
+public:
+    CWnd* other = nullptr;
+    LRESULT otherAnswered = -1;
+
+protected:
+    void OnWindowPosChanging(WINDOWPOS*) override { otherAnswered = other->Default(); }
+};
+
+TEST(CWnd, DefaultPassesOnOnlyTheMessageOfItsOwnWindow)
+{
+    gui_test::HostWindow host(200, 150);
+    HWND hwnd = CreateAnsweringChild(host.Hwnd());
+    PassingOnWnd answeringWnd;
+    ASSERT_TRUE(answeringWnd.SubclassWindow(hwnd));
+    BorrowingDefaultWnd borrower;
+    ASSERT_TRUE(fw_test::CreateChild(borrower, *host.Wnd(), 2));
+    borrower.other = &answeringWnd;
+    WINDOWPOS pos = {};
+    borrower.SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    EXPECT_EQ(0, borrower.otherAnswered) << "the message was the borrower's, not its window's";
+    EXPECT_EQ(0, answeringWnd.Default()) << "outside any message";
+    EXPECT_EQ(1234, answeringWnd.SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos)));
+    answeringWnd.DestroyWindow();
+}
+
+// A procedure put on top of an object's subclass, as another library or the host might.
+WNDPROC g_underneath = nullptr;
+int g_seenOnTop = 0;
+LRESULT CALLBACK OnTopProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++g_seenOnTop;
+    return CallWindowProcW(g_underneath, hwnd, message, wParam, lParam);
+}
+
+TEST(CWnd, UnsubclassWindowLeavesAProcedurePutOnTopOfItsOwn)
+{
+    gui_test::HostWindow host(200, 150);
+    HWND button = CreateWindowExW(0, L"BUTTON", L"b", WS_CHILD, 0, 0, 50, 20, host.Hwnd(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    const auto classProcedure = GetWindowLongPtrW(button, GWLP_WNDPROC);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.SubclassWindow(button));
+    g_underneath = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OnTopProcedure)));
+
+    EXPECT_EQ(nullptr, wnd.UnsubclassWindow());
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(OnTopProcedure), GetWindowLongPtrW(button, GWLP_WNDPROC));
+    EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(button)) << "still attached, still called";
+    g_seenOnTop = 0;
+    wnd.SetWindowText(L"still working");
+    EXPECT_GT(g_seenOnTop, 0);
+    EXPECT_STREQ(L"still working", [&] {
+        CString text;
+        wnd.GetWindowText(text);
+        return text;
+    }());
+
+    // Once the other procedure has gone, ours comes out and the class's is back.
+    SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_underneath));
+    EXPECT_EQ(button, wnd.UnsubclassWindow());
+    EXPECT_EQ(classProcedure, GetWindowLongPtrW(button, GWLP_WNDPROC));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(button));
+    DestroyWindow(button);
 }
 
 TEST(CWnd, StylesRelationsAndPlacement)

@@ -44,8 +44,9 @@ public:
     // to the next idle time.
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
 
-    // Docking (framedock.cpp). EnableDocking makes a dock bar for each CBRS_ALIGN_ side given.
-    void EnableDocking(DWORD dockStyle);
+    // Docking (framedock.cpp). EnableDocking makes a dock bar for each CBRS_ALIGN_ side given
+    // that has none yet; FALSE when one of them could not be made.
+    BOOL EnableDocking(DWORD dockStyle);
     // dockBarId 0 picks the first dock bar the bar may dock to (top, bottom, left, right);
     // rect is where it is dropped, in screen coordinates.
     void DockControlBar(CControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);

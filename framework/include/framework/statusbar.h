@@ -31,7 +31,9 @@ public:
     BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = 0, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                   UINT id = AFX_IDW_STATUS_BAR);
 
-    BOOL SetIndicators(const UINT* ids, int count);
+    static constexpr int kMaxParts = 256; // as many parts as SB_SETPARTS takes
+    BOOL SetIndicators(const UINT* ids, int count); // FALSE for more than kMaxParts
+
     int GetCount() const noexcept { return static_cast<int>(m_panes.GetSize()); }
     int CommandToIndex(UINT id) const; // -1 for none
     UINT GetItemID(int index) const;

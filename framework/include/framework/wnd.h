@@ -63,6 +63,8 @@ public:
     // Routes an existing window's messages through this object (and back on UnsubclassWindow).
     BOOL SubclassWindow(HWND hwnd);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // Null, and the object stays attached, while another procedure subclassed the window after
+    // this object did (taking ours out would take that one with it).
     HWND UnsubclassWindow();
 
     // Window relations.
@@ -184,6 +186,8 @@ public:
     // or the system default.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Passes the message being handled on to DefWindowProc; 0 unless this object's window is
+    // the one handling the innermost message.
     LRESULT Default();
 
     // WM_COMMAND: a control's notification goes to the control's object first, then, as a
