@@ -36,8 +36,7 @@ SaveFile::SaveFile(const wchar_t* target) : m_target(FullPath(target)) {}
 
 SaveFile::~SaveFile()
 {
-    if (m_file != INVALID_HANDLE_VALUE)
-        CloseHandle(m_file);
+    m_file.Close(); // before the file can be deleted
     if (!m_temporary.empty())
         DeleteFileW(m_temporary.c_str());
 }
@@ -48,8 +47,8 @@ bool SaveFile::Open()
     if (!GetTempFileNameW(FolderOf(m_target).c_str(), L"ini", 0, temporary))
         return false;
     m_temporary = temporary;
-    m_file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return m_file != INVALID_HANDLE_VALUE;
+    m_file.Reset(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(m_file);
 }
 
 void SaveFile::Write(const void* bytes, size_t length)
@@ -58,7 +57,7 @@ void SaveFile::Write(const void* bytes, size_t length)
     while (length > 0 && m_error == ERROR_SUCCESS) {
         DWORD piece = length > 0x40000000 ? 0x40000000 : static_cast<DWORD>(length);
         DWORD written = 0;
-        if (!WriteFile(m_file, next, piece, &written, nullptr) || written != piece) {
+        if (!WriteFile(m_file.Get(), next, piece, &written, nullptr) || written != piece) {
             m_error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
             return;
         }
@@ -70,25 +69,23 @@ void SaveFile::Write(const void* bytes, size_t length)
 bool SaveFile::Commit()
 {
     // The new file must be on the disk before it takes the old one's place.
-    if (m_error == ERROR_SUCCESS && !FlushFileBuffers(m_file))
+    if (m_error == ERROR_SUCCESS && !FlushFileBuffers(m_file.Get()))
         m_error = GetLastError();
-    if (!CloseHandle(m_file) && m_error == ERROR_SUCCESS)
+    if (!m_file.Close() && m_error == ERROR_SUCCESS)
         m_error = GetLastError();
-    m_file = INVALID_HANDLE_VALUE;
     if (m_error != ERROR_SUCCESS)
         return false;
 
     // A target another program holds open without delete sharing cannot be replaced. It is
     // told first, by opening it for deletion: Wine's ReplaceFileW, failing there, leaves an empty
     // temporary file of its own in the folder.
-    HANDLE probe = CreateFileW(m_target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-    if (probe == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+    fw::KernelHandle probe(CreateFileW(m_target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!probe && GetLastError() == ERROR_SHARING_VIOLATION) {
         m_error = ERROR_SHARING_VIOLATION;
         return false;
     }
-    if (probe != INVALID_HANDLE_VALUE)
-        CloseHandle(probe);
+    probe.Close(); // its delete access would stand in the way of the replacement
 
     // ReplaceFileW keeps the target's attributes on Windows; Wine's gives the result the
     // temporary's, so they are copied first. (MoveFileExW is no substitute for an existing

@@ -5,7 +5,7 @@
 
 #include "ini/byte_sink.h"
 
-#include <windows.h>
+#include <framework/handle.h>
 
 #include <cstddef>
 #include <string>
@@ -33,7 +33,7 @@ public:
 private:
     std::wstring m_target;          // made full: the temporary and the replacement need it
     std::wstring m_temporary;       // empty once it is the target (or must stay, see Commit)
-    HANDLE m_file = INVALID_HANDLE_VALUE;
+    fw::KernelHandle m_file;
     DWORD m_error = ERROR_SUCCESS;  // the first failure
 };
 

@@ -3,6 +3,7 @@
 #include "loomkit/paths.h"
 
 #include <framework/app.h>
+#include <framework/handle.h>
 
 namespace {
 
@@ -12,23 +13,16 @@ CString Below(const wchar_t* name) { return CSysPath::GetPathApplication() + nam
 bool Exists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 // A directory search that closes itself.
-class FindHandle {
+class DirectorySearch {
 public:
-    explicit FindHandle(const wchar_t* pattern) : m_handle(FindFirstFileW(pattern, &m_entry)) {}
-    ~FindHandle()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            FindClose(m_handle);
-    }
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
+    explicit DirectorySearch(const wchar_t* pattern) : m_search(FindFirstFileW(pattern, &m_entry)) {}
 
-    bool Found() const { return m_handle != INVALID_HANDLE_VALUE; }
-    bool Next() { return FindNextFileW(m_handle, &m_entry) != FALSE; }
+    bool Found() const { return static_cast<bool>(m_search); }
+    bool Next() { return FindNextFileW(m_search.Get(), &m_entry) != FALSE; }
 
 private:
     WIN32_FIND_DATAW m_entry;
-    HANDLE m_handle;
+    fw::FindHandle m_search;
 };
 
 } // namespace
@@ -84,7 +78,7 @@ int CSysPath::DoesFileExist(const CString& path)
 {
     if (path.IsEmpty())
         return 0;
-    return FindHandle(path).Found() ? 1 : 0;
+    return DirectorySearch(path).Found() ? 1 : 0;
 }
 
 int CSysPath::DoesPathExist(const CString& path)
@@ -92,7 +86,7 @@ int CSysPath::DoesPathExist(const CString& path)
     if (path.IsEmpty())
         return 0;
     CString pattern = path + (path[path.GetLength() - 1] == L'\\' ? L"*" : L"\\*");
-    FindHandle search(pattern);
+    DirectorySearch search(pattern);
     // "." and ".." make two entries in every folder but a drive's root.
     return search.Found() && search.Next() ? 1 : 0;
 }

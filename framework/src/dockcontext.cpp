@@ -1,5 +1,6 @@
 // dockcontext.cpp -- dragging a bar: the mouse loop, the outline and where the bar lands.
 #include "framework/dockcontext.h"
+#include "framework/dc.h"
 #include "framework/dockbar.h"
 #include "framework/frame.h"
 #include "framework/miniframe.h"
@@ -16,19 +17,17 @@ constexpr int kFloatOutline = 3; // of a floating frame
 void InvertOutline(const CRect& rect, int thickness)
 {
     static const WORD kHalftone[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    HBITMAP pattern = ::CreateBitmap(8, 8, 1, 1, kHalftone);
-    HBRUSH brush = ::CreatePatternBrush(pattern);
-    HDC screen = ::GetDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(screen, brush);
+    CBitmap pattern;
+    pattern.Attach(::CreateBitmap(8, 8, 1, 1, kHalftone));
+    CBrush brush;
+    brush.Attach(::CreatePatternBrush(pattern));
+    CClientDC screen(nullptr);
+    fw::SelectGuard selected(screen, brush);
     const int width = rect.Width(), height = rect.Height();
     ::PatBlt(screen, rect.left, rect.top, width, thickness, PATINVERT);
     ::PatBlt(screen, rect.left, rect.bottom - thickness, width, thickness, PATINVERT);
     ::PatBlt(screen, rect.left, rect.top + thickness, thickness, height - 2 * thickness, PATINVERT);
     ::PatBlt(screen, rect.right - thickness, rect.top + thickness, thickness, height - 2 * thickness, PATINVERT);
-    ::SelectObject(screen, previous);
-    ::ReleaseDC(nullptr, screen);
-    ::DeleteObject(brush);
-    ::DeleteObject(pattern);
 }
 
 // A mouse message's point on the screen.

@@ -14,6 +14,13 @@ constexpr int kPaneMargin = 6; // 3 pixels each side of a pane's text
 // The control's drawing styles among a pane's SBPS_ styles.
 constexpr UINT kDrawingStyles = SBT_NOBORDERS | SBT_POPOUT | SBT_RTLREADING | SBT_OWNERDRAW;
 
+// The font the panes' texts are drawn in.
+HGDIOBJ TextFont(const CWnd& bar)
+{
+    HFONT font = bar.GetFont();
+    return font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT);
+}
+
 // The update of one pane: disabled panes hide their text, checked ones pop out.
 class StatusCmdUI : public CCmdUI {
 public:
@@ -64,7 +71,7 @@ BOOL CStatusBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, UINT id)
 int CStatusBar::TextWidth(const wchar_t* text) const
 {
     CClientDC dc(m_hWnd);
-    fw::SelectGuard font(dc, GetFont() ? static_cast<HGDIOBJ>(GetFont()) : ::GetStockObject(DEFAULT_GUI_FONT));
+    fw::SelectGuard font(dc, TextFont(*this));
     return dc.GetTextExtent(text, static_cast<int>(wcslen(text))).cx;
 }
 
@@ -227,10 +234,9 @@ CSize CStatusBar::CalcFixedLayout(BOOL stretch, BOOL horz)
     CSize size = CControlBar::CalcFixedLayout(stretch, horz);
     TEXTMETRICW metrics = {};
     {
-        CClientDC dc(this);
-        HGDIOBJ previous = dc.SelectObject(GetFont() ? static_cast<HGDIOBJ>(GetFont()) : ::GetStockObject(DEFAULT_GUI_FONT));
-        ::GetTextMetricsW(dc, &metrics);
-        dc.SelectObject(previous);
+        CClientDC dc(m_hWnd);
+        fw::SelectGuard font(dc, TextFont(*this));
+        dc.GetTextMetrics(&metrics);
     }
     int borders[3] = {};
     DefWindowProc(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));

@@ -76,11 +76,9 @@ CToolBar::CToolBar() noexcept
 
 CToolBar::~CToolBar()
 {
-    // The control must not outlive its images.
+    // The control must not outlive its images, which go with the members.
     if (m_hWnd && ::IsWindow(m_hWnd) && FromHandlePermanent(m_hWnd) == this)
         DestroyWindow();
-    if (m_hImageList)
-        ImageList_Destroy(m_hImageList);
 }
 
 LRESULT CToolBar::Control(UINT message, WPARAM wParam, LPARAM lParam) const
@@ -183,17 +181,14 @@ BOOL CToolBar::AddImages(HBITMAP bitmap)
     BITMAP info = {};
     ::GetObjectW(bitmap, sizeof info, &info);
     const int count = m_sizeImage.cx > 0 ? info.bmWidth / m_sizeImage.cx : 0;
-    HIMAGELIST images = ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR32 | ILC_MASK, count, 4);
-    if (!images)
+    CImageList images;
+    if (!images.Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR32 | ILC_MASK, count, 4) ||
+        ImageList_AddMasked(images, bitmap, kBitmapBackground) < 0)
         return FALSE;
-    if (ImageList_AddMasked(images, bitmap, kBitmapBackground) < 0) {
-        ImageList_Destroy(images);
-        return FALSE;
-    }
-    Control(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
-    if (m_hImageList)
-        ImageList_Destroy(m_hImageList);
-    m_hImageList = images;
+    // The control takes the new list before the old one goes.
+    Control(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.GetSafeHandle()));
+    m_images.DeleteImageList();
+    m_images.Attach(images.Detach());
     Invalidate();
     return TRUE;
 }

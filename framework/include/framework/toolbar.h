@@ -16,6 +16,7 @@
 
 #include "framework/controlbar.h"
 #include "framework/fwres.h"
+#include "framework/imagelist.h"
 
 #include <commctrl.h>
 
@@ -98,5 +99,5 @@ private:
     BOOL AddImages(HBITMAP bitmap);
     void ButtonsChanged();
 
-    HIMAGELIST m_hImageList = nullptr; // the images LoadBitmap made, the bar's own
+    CImageList m_images; // the images LoadBitmap made, the bar's own
 };
