@@ -15,8 +15,9 @@
 namespace {
 
 // The format as the table describes it, on whole strings: lines end at CR, LF or NUL; an entry
-// is digits, "=", a text that is not empty; the id is at most 99999; in the text backslash-t
-// becomes a TAB, then backslash-n a line feed, then white space goes from both ends.
+// is digits, "=", a text that is not empty; the id is at most 99999; a line that begins with "="
+// and ends with one (white space after it aside) is a divider, no entry; in the text
+// backslash-t becomes a TAB, then backslash-n a line feed, then white space goes from both ends.
 std::map<int, std::wstring> Model(const std::vector<wchar_t>& units)
 {
     auto replace = [](std::wstring text, const std::wstring& from, const std::wstring& to) {
@@ -37,7 +38,11 @@ std::map<int, std::wstring> Model(const std::vector<wchar_t>& units)
         long id = 0;
         for (size_t k = 0; digits && k < equals; ++k)
             id = std::min(id * 10 + (line[k] - L'0'), 1000000L);     // far enough above the limit
-        if (digits && id <= 99999 && equals + 1 < line.size()) {
+        size_t end = line.size();
+        while (end > 0 && std::iswspace(line[end - 1]))
+            --end;
+        bool divider = equals == 0 && end > 1 && line[end - 1] == L'=';
+        if (digits && id <= 99999 && equals + 1 < line.size() && !divider) {
             std::wstring text = replace(replace(line.substr(equals + 1), L"\\t", L"\t"), L"\\n", L"\n");
             size_t first = 0, last = text.size();
             while (first < last && std::iswspace(text[first]))

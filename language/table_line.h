@@ -12,10 +12,11 @@ constexpr unsigned int kHighestStringId = 99999;
 
 enum class TableLine {
     Entry,          // accepted: the line now holds its text
-    NoEquals,       // header, divider and comment lines
+    NoEquals,       // header, "---(Common)---" divider and comment lines
     NonDigitKey,    // a blank, sign, letter or anything but a digit before the first "="
     IdAboveLimit,   // a key above kHighestStringId
     EmptyText,      // nothing after the "="
+    Divider,        // a title framed by "=" signs, such as "====( File menu 100-199 )===="
 };
 
 // White space as the trimming of an entry's text takes it (iswspace), without a call into the
@@ -29,7 +30,8 @@ inline bool IsTableSpace(wchar_t ch)
 
 // Reads the key of the line chars[0, length): an entry's `textStart` is the index of its text,
 // just after the first "=". `id` holds the key's value as soon as the key is all digits (an
-// empty key is 0; longer keys saturate above the limit).
+// empty key is 0; longer keys saturate above the limit). A line that begins and ends with "="
+// (white space after it aside) is a divider, not the text of id 0.
 inline TableLine ReadTableKey(const wchar_t* chars, int length, int& id, int& textStart)
 {
     int equals = 0;
@@ -50,6 +52,13 @@ inline TableLine ReadTableKey(const wchar_t* chars, int length, int& id, int& te
         return TableLine::IdAboveLimit;
     if (equals + 1 >= length)
         return TableLine::EmptyText;
+    if (equals == 0) {
+        int last = length - 1;
+        while (last > 0 && IsTableSpace(chars[last]))
+            --last;
+        if (last > 0 && chars[last] == L'=')
+            return TableLine::Divider;
+    }
     textStart = equals + 1;
     return TableLine::Entry;
 }

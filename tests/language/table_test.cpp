@@ -57,6 +57,11 @@ TEST(StringTable, ParsesEntryLines)
         {L"no equals sign", 0, 0, nullptr},
         {L"[english]", 0, 0, nullptr},
         {L"---(Common)---", 0, 0, nullptr},
+        {L"====( File menu 100-199 )====", 0, 0, nullptr},       // a divider is no entry of id 0
+        {L"==", 0, 0, nullptr},
+        {L"=( Framed )=  \t", 0, 0, nullptr},
+        {L"=zero=", 0, 0, nullptr},
+        {L"= zero", 1, 0, L"zero"},
     };
     LanguageProbe probe;
     for (const auto& c : cases) {
@@ -102,7 +107,8 @@ TEST(StringTable, LoadsTheSameWithEveryLineEnd)
     const wchar_t* separators[] = {L"\r\n", L"\n", L"\r", L"\0", L"\r\n\r\n\n"};
     for (const wchar_t* separator : separators) {
         std::wstring sep = *separator ? separator : std::wstring(1, L'\0');
-        std::wstring text = L"[english]" + sep + L"---(Common)---" + sep + L"1=OK" + sep + L"3=three" + sep +
+        std::wstring text = L"[english]" + sep + L"---(Common)---" + sep + L"====( Buttons 1-99 )====" + sep +
+                            L"1=OK" + sep + L"3=three" + sep +
                             L"2=&Cancel" + sep + L"3=later wins" + sep + L"x=ignored";
         WriteUtf16(dir / L"table.txt", text);
         LanguageProbe probe;
@@ -150,6 +156,8 @@ TEST(StringTable, EmbeddedTablesHoldTheLibrarysOwnIds)
     ASSERT_NE(0, probe.LoadLangFinal(829u, english));
     ASSERT_NE(0, probe.LoadLangFinal(830u, french));
     ASSERT_NE(0, probe.LoadLangFinal(831u, german));
+    EXPECT_TRUE(english[0].IsEmpty()) << "the dividers are no text of id 0";
+    EXPECT_TRUE(french[0].IsEmpty());
     EXPECT_STREQ(L"OK", english[1]);
     EXPECT_STREQ(L"&Cancel", english[2]);
     EXPECT_STREQ(L"Deutsch", english[4023]);
@@ -164,8 +172,9 @@ TEST(StringTable, EmbeddedTablesHoldTheLibrarysOwnIds)
 }
 
 // The loader as it was written before it became one pass: every line copied out, its key and
-// text cut with the string operations, the escapes replaced in two scans, then trimmed. The
-// tables the loader makes now must be identical to what this makes, entry for entry.
+// text cut with the string operations, the escapes replaced in two scans, then trimmed; divider
+// lines (framed by "=") skipped. The tables the loader makes now must be identical to what this
+// makes, entry for entry.
 CStringArray ReferenceTable(const wchar_t* chars, int size)
 {
     CStringArray table;
@@ -184,7 +193,9 @@ CStringArray ReferenceTable(const wchar_t* chars, int size)
             digits = line[k] >= L'0' && line[k] <= L'9';
             id = std::min(id * 10 + (line[k] - L'0'), 1000000L);     // far enough above the limit
         }
-        if (!digits || id > 99999 || equals + 1 >= line.GetLength())
+        CString trimmed = line;
+        bool divider = equals == 0 && trimmed.TrimRight().GetLength() > 1 && trimmed[trimmed.GetLength() - 1] == L'=';
+        if (!digits || id > 99999 || equals + 1 >= line.GetLength() || divider)
             continue;
         CString text = line.Mid(equals + 1);
         text.Replace(L"\\t", L"\t");
@@ -219,7 +230,7 @@ TEST(StringTable, LoadersMakeTheTablesTheLineByLineReaderMade)
     std::vector<std::pair<std::string, std::vector<wchar_t>>> sources;
     for (unsigned int id = 829; id <= 833; ++id)
         sources.emplace_back("table " + std::to_string(id), EmbeddedTable(id));
-    std::wstring awkward = L"\xFEFF[x]\r\n=zero\r\n1= \\t\\n \r2=\\\\n\\\\t\n\n3=a\\tb\\nc\\\\\0"
+    std::wstring awkward = L"\xFEFF[x]\r\n=zero\r\n==( divider )== \r\n1= \\t\\n \r2=\\\\n\\\\t\n\n3=a\\tb\\nc\\\\\0"
                            L"4=\\ \\x \\\r5=\\nlead\\t\r\n3=again\r\n00009=nine\r\n100000=no\r\n6=\x2003x\x2003";
     sources.emplace_back("awkward lines", std::vector<wchar_t>(awkward.begin(), awkward.end()));
     LanguageProbe probe;

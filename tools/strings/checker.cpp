@@ -89,6 +89,7 @@ private:
         for (const LineRecord& line : m_table.lines) {
             switch (line.verdict) {
             case TableLine::NoEquals:
+            case TableLine::Divider:
                 break;
             case TableLine::NonDigitKey:
                 Add(line.number, Kind::NonDigitKey, -1,
@@ -101,8 +102,7 @@ private:
                 Add(line.number, Kind::EmptyText, line.id, L"line ignored: nothing after \"=\"");
                 break;
             case TableLine::Entry:
-                if (!IsDivider(line))
-                    CheckEntry(line, seenOn[line.id]);
+                CheckEntry(line, seenOn[line.id]);
                 break;
             }
         }

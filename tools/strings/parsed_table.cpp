@@ -28,12 +28,6 @@ int CountBreaks(const wchar_t* chars, int from, int to, int size)
 
 } // namespace
 
-bool IsDivider(const LineRecord& line)
-{
-    int length = line.raw.GetLength();
-    return line.verdict == TableLine::Entry && length > 1 && line.raw[0] == L'=' && line.raw[length - 1] == L'=';
-}
-
 ParsedTable ParseTable(TableSource& source)
 {
     ParsedTable table;
@@ -57,11 +51,9 @@ ParsedTable ParseTable(TableSource& source)
         record.verdict = loomkit::detail::ParseTableLine(line, record.id);
         if (record.verdict == TableLine::Entry) {
             record.text = line;
-            if (!IsDivider(record)) {
-                if (record.id >= static_cast<int>(table.winner.size()))
-                    table.winner.resize(static_cast<size_t>(record.id) + 1, -1);
-                table.winner[record.id] = static_cast<int>(table.lines.size());
-            }
+            if (record.id >= static_cast<int>(table.winner.size()))
+                table.winner.resize(static_cast<size_t>(record.id) + 1, -1);
+            table.winner[record.id] = static_cast<int>(table.lines.size());
         }
         table.lines.push_back(record);
     }

@@ -41,10 +41,6 @@ struct ParsedTable {
     }
 };
 
-// A divider such as "====( File menu 100-199 )====": its empty key makes it an entry of id 0 in
-// the library, which no caller asks for; the checker sets such lines apart.
-bool IsDivider(const LineRecord& line);
-
 // Not const: CLanguage::ReadString takes its buffer by plain reference (it only reads it).
 ParsedTable ParseTable(TableSource& source);
 
