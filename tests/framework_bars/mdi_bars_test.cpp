@@ -3,6 +3,7 @@
 #include "bars_fixture.h"
 
 #include <framework/mdi.h>
+#include <framework/reslang.h>
 
 #include <string>
 
@@ -169,6 +170,43 @@ TEST(MDIBars, DockingTheToolbarElsewhereRepaintsWhatItUncovers)
         frame->DockControlBar(&frame->m_wndToolBar, side);
         EXPECT_EQ(0, StalePixels(frame.get(), side == AFX_IDW_DOCKBAR_LEFT ? "left" : "top"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The identifiers of a popup's items.
+std::vector<UINT> ItemIds(HMENU popup)
+{
+    std::vector<UINT> ids;
+    for (int i = 0; i < ::GetMenuItemCount(popup); ++i)
+        ids.push_back(::GetMenuItemID(popup, i));
+    return ids;
+}
+
+TEST(MDIBars, ALanguageSwitchMovesTheListOfChildrenToTheNewMenuBar)
+{
+    OpenMDIFrame frame;
+    ASSERT_NE(nullptr, frame.get());
+    ASSERT_NE(nullptr, frame.AddChild(L"one"));
+    ASSERT_NE(nullptr, frame.AddChild(L"two"));
+    AfxSetResourceLanguage(MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
+    HMENU bar = ::GetMenu(frame->GetSafeHwnd());
+    wchar_t first[32] = {};
+    ::GetMenuStringW(bar, 0, first, 32, MF_BYPOSITION);
+    HMENU windowMenu = frame->GetWindowMenuPopup(bar);
+    const std::vector<UINT> ids = ItemIds(windowMenu);
+    AfxSetResourceLanguage(0);
+    EXPECT_STREQ(L"&Fichier", first);
+    // The client lists its children after the popup's own items and a separator.
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(AFX_IDM_FIRST_MDICHILD, ids[ids.size() - 2]);
+    EXPECT_EQ(AFX_IDM_FIRST_MDICHILD + 1, ids.back());
+    int children = 0;
+    for (HWND child = ::GetWindow(frame->m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        ++children;
+    EXPECT_EQ(2, children);
 }
 
 } // namespace
