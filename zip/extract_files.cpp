@@ -1,7 +1,8 @@
-// extract_files.cpp -- delivering whole items into new files under the base directory (making
-// the directories on the way) and into a caller's file handle: the Win32 side of extraction.
+// extract_files.cpp -- delivering whole items into files under the base directory (making the
+// directories on the way) and into a caller's file handle: the Win32 side of extraction.
 #include "zip/reader.h"
 
+#include "zip/item_file.h"
 #include "zip/item_stream.h"
 #include "zip/target_path.h"
 
@@ -69,26 +70,28 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
     if (result != ZS_OK)
         return result;
     if (folder) {
-        MakeFolders(resolved, true);
-        return ZS_OK;
+        DWORD there = GetFileAttributesW(resolved.path.c_str());
+        if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_DIRECTORY))
+            return ZS_OK;
+        return MakeFolders(resolved, true) ? ZS_OK : ZS_OPEN_FAILED;
     }
-    DWORD attributes = entry.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                           FILE_ATTRIBUTE_ARCHIVE);
-    auto create = [&] {
-        return CreateFileW(resolved.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
-    };
-    // The folders on the way mostly exist already: they are made (and checked) only when the
-    // file cannot be created without them.
-    HANDLE output = create();
-    if (output == INVALID_HANDLE_VALUE) {
-        MakeFolders(resolved, false);
-        output = create();
-    }
-    if (output == INVALID_HANDLE_VALUE)
+    // Two items that land on one file (names that differ only by case, or by trailing dots): the
+    // first one's file stays, and a later one is refused rather than written over it (unless the
+    // host has removed that file since).
+    std::wstring written = FoldedPath(resolved.path);
+    auto earlier = m_writtenFiles.find(written);
+    if (earlier != m_writtenFiles.end() && earlier->second != index &&
+        GetFileAttributesW(resolved.path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return ZS_OPEN_FAILED;
-    result = CopyWholeItemTo(output);
-    CloseHandle(output);
+    ItemFile file;
+    result = file.Create(resolved, entry.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                                       FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE));
+    if (result == ZS_OK)
+        result = CopyWholeItemTo(file.Handle());
+    if (result == ZS_OK)
+        result = file.Commit();
+    if (result == ZS_OK)
+        m_writtenFiles[written] = index;
     return result;
 }
 

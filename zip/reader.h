@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace loomkit::zip {
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<std::string> m_password;    // none, or any bytes (an empty one too)
     std::unique_ptr<uint8_t[]> m_extractBuffer;
     std::wstring m_baseDir;         // ends in a separator; empty when no valid base is set
+    std::unordered_map<std::wstring, int> m_writtenFiles;   // folded path -> the item extracted there
 };
 
 } // namespace loomkit::zip

@@ -48,25 +48,38 @@ bool IsDeviceName(const wchar_t* component, size_t length)
     return (digit >= L'0' && digit <= L'9') || digit == 0x00B9 || digit == 0x00B2 || digit == 0x00B3;
 }
 
-std::wstring WithoutDeviceNames(const std::wstring& path)
+bool IsDotOrBlank(wchar_t c) { return c == L'.' || c == L' '; }
+
+// The target as Windows reads the components of a plain path: trailing dots and blanks dropped
+// ("." and ".." stay: they are resolved later), a component left empty by that dropped with its
+// separator, and a "_" in front of each component that would open a device.
+std::wstring PlainComponents(const std::wstring& path)
 {
-    std::wstring safe;
-    safe.reserve(path.size() + 4);
+    std::wstring plain;
+    plain.reserve(path.size() + 4);
     for (size_t start = 0; start <= path.size();) {
         size_t end = start;
         while (end < path.size() && !IsSeparator(path[end]))
             ++end;
-        if (IsDeviceName(path.c_str() + start, end - start))
-            safe += L'_';
-        safe.append(path, start, end - start + (end < path.size() ? 1 : 0));
+        size_t length = end - start;
+        bool relative = (length == 1 && path[start] == L'.') || (length == 2 && path.compare(start, 2, L"..") == 0);
+        while (!relative && length > 0 && IsDotOrBlank(path[start + length - 1]))
+            --length;
+        bool separator = end < path.size();
+        if (length > 0 || end == start) {
+            if (IsDeviceName(path.c_str() + start, length))
+                plain += L'_';
+            plain.append(path, start, length);
+            if (separator)
+                plain += path[end];
+        }
         start = end + 1;
     }
-    return safe;
+    return plain;
 }
 
 // The path as the file functions read a plain path: made full against the current directory,
-// "." and ".." resolved, slashes turned into backslashes, the last component's trailing dots and
-// blanks dropped. Empty on failure.
+// "." and ".." resolved, slashes turned into backslashes. Empty on failure.
 std::wstring FullPath(const std::wstring& path)
 {
     std::wstring full(MAX_PATH, L'\0');
@@ -126,7 +139,7 @@ bool EndsInAName(const std::wstring& target)
 
 ZIPSTATUS ResolveTarget(const std::wstring* base, const std::wstring& target, bool folder, TargetPath* resolved)
 {
-    std::wstring name = WithoutDeviceNames(target);
+    std::wstring name = PlainComponents(target);
     if (!folder && !EndsInAName(name))
         return ZS_BAD_ARGS;
     bool absolute = IsAbsolute(name);
@@ -135,7 +148,6 @@ ZIPSTATUS ResolveTarget(const std::wstring* base, const std::wstring& target, bo
     std::wstring full = FullPath(absolute ? name : *base + name);
     if (full.empty())
         return ZS_OPEN_FAILED;
-    // "a/..." names the folder a: the trailing dots go, as with any plain path.
     if (!folder && IsSeparator(full.back()))
         return ZS_BAD_ARGS;
     resolved->path = ExtendedPath(full);
@@ -157,17 +169,25 @@ ZIPSTATUS ResolveTarget(const std::wstring* base, const std::wstring& target, bo
     return ZS_OK;
 }
 
-void MakeFolders(const TargetPath& target, bool withLast)
+OwnedHandle MakeFolders(const TargetPath& target, bool withLast)
 {
     const std::wstring& path = target.path;
-    for (size_t at = target.keep + 1; at <= path.size(); ++at) {
-        bool folderEnds = at < path.size() ? path[at] == L'\\' : withLast && path[at - 1] != L'\\';
-        if (!folderEnds)
-            continue;
-        std::wstring folder = path.substr(0, at);
-        if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
-            CreateDirectoryW(folder.c_str(), nullptr);
+    size_t end = withLast ? path.size() : path.rfind(L'\\');
+    if (end == std::wstring::npos || end < target.keep)
+        return OwnedHandle();
+    // The folders up to `keep` must exist; a drive or share root is opened with its separator.
+    std::wstring kept = path.substr(0, target.keep);
+    if (target.keep == RootLength(path))
+        kept += L'\\';
+    LONG status;
+    OwnedHandle folder = OpenFolder(NtPath(kept), &status);
+    for (size_t start = target.keep + 1; folder && start < end;) {
+        size_t stop = std::min(path.find(L'\\', start), end);
+        if (stop > start)
+            folder = OpenOrMakeFolder(folder.Get(), path.substr(start, stop - start), &status);
+        start = stop + 1;
     }
+    return folder;
 }
 
 } // namespace loomkit::zip

@@ -2,7 +2,7 @@
 // volume, over a read-only target or one another program holds open, the file that was there
 // stays as it was; a save that succeeds leaves exactly the new file, also when it is named
 // relative to a current folder.
-#include "full_volume.h"
+#include <full_volume.h>
 #include "ini_capture.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,10 @@
 
 namespace {
 
-using ini_test::FullVolume;
+using testing_support::FullVolume;
 using ini_test::StderrCapture;
 using testing_support::ExeFolder;
+using testing_support::FolderNames;
 using testing_support::MakeFolder;
 using testing_support::ReadBytes;
 using testing_support::RemovePath;
@@ -40,22 +41,6 @@ void FillTree(CINIFile& file)
             file.ValueAdd(&value);
         }
     }
-}
-
-std::set<std::wstring> FolderNames(const std::wstring& folder)
-{
-    std::set<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..")
-            names.insert(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
 }
 
 // The message of a save that failed after the new file was begun, with its system error code.

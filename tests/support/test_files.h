@@ -1,6 +1,7 @@
 // test_files.h -- temporary folders and file helpers for the tests.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace testing_support {
@@ -28,6 +29,8 @@ std::string ReadBytes(const std::wstring& path);
 // UTF-16 little-endian with the byte-order mark, the text as given (line ends included).
 void WriteUtf16(const std::wstring& path, const std::wstring& text);
 void MakeFolder(const std::wstring& path);
+// The names in a folder, without "." and "..".
+std::set<std::wstring> FolderNames(const std::wstring& folder);
 // Removes a file, or a folder with everything in it; missing paths are fine.
 void RemovePath(const std::wstring& path);
 

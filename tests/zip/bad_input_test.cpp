@@ -434,7 +434,7 @@ TEST(ZipBadInput, DeviceNamesLandInPlainFiles)
         {"NUL", L"_NUL"},
         {"nul.tar.gz", L"_nul.tar.gz"},
         {"sub/NUL", L"sub\\_NUL"},
-        {"NUL ", L"_NUL"},
+        {"d/NUL ", L"d\\_NUL"},
         {"COM1", L"_COM1"},
         {"AUX", L"_AUX"},
         {"aux.c", L"_aux.c"},

@@ -148,7 +148,7 @@ TEST(ZipExtract, ShortStoredDataIsDamage)
     TempDir dir;
     SetUnzipBaseDir(reader.h(), dir.Path().c_str());
     EXPECT_EQ(ZS_BAD_ARCHIVE, UnzipItem(reader.h(), 0, L"short.txt"));
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((dir / L"short.txt").c_str())) << "the file made stays";
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((dir / L"short.txt").c_str())) << "no file stays";
 }
 
 TEST(ZipExtract, FilesGoUnderTheBaseDirectory)

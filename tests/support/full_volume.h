@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace ini_test {
+namespace testing_support {
 
 class FullVolume {
 public:
@@ -18,4 +18,4 @@ public:
     FullVolume& operator=(const FullVolume&) = delete;
 };
 
-} // namespace ini_test
+} // namespace testing_support

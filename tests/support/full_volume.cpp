@@ -1,14 +1,11 @@
 // full_volume.cpp -- the import-table swap behind FullVolume.
 #include "full_volume.h"
 
-#include <import_table.h>
+#include "import_table.h"
 
 #include <windows.h>
 
-namespace ini_test {
-
-using testing_support::LibraryImportSlot;
-using testing_support::SwapImport;
+namespace testing_support {
 
 namespace {
 
@@ -58,4 +55,4 @@ FullVolume::~FullVolume()
     SwapImport(LibraryImportSlot("FlushFileBuffers"), reinterpret_cast<void*>(g_realFlush));
 }
 
-} // namespace ini_test
+} // namespace testing_support
