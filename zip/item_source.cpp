@@ -48,6 +48,14 @@ bool IsExecutable(HANDLE file, uint64_t size)
     return kind == 0x4550 || kind == 0x454E || kind == 0x454C || kind == 0x584C;   // PE, NE, LE, LX
 }
 
+FILETIME AsFileTime(const LARGE_INTEGER& ticks)
+{
+    FILETIME time;
+    time.dwLowDateTime = ticks.u.LowPart;
+    time.dwHighDateTime = static_cast<DWORD>(ticks.u.HighPart);
+    return time;
+}
+
 } // namespace
 
 ItemSource::~ItemSource() { Release(); }
@@ -119,27 +127,32 @@ ZIPSTATUS ItemSource::OpenHandle(HANDLE handle, bool owned, uint64_t announced)
 
 ZIPSTATUS ItemSource::DescribeSeekable()
 {
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(m_handle, &info))
+    // Two information classes rather than GetFileInformationByHandle, which also asks for the
+    // volume's serial number: under Wine that alone costs about half a millisecond a file.
+    FILE_BASIC_INFO basic;
+    FILE_STANDARD_INFO standard;
+    if (!GetFileInformationByHandleEx(m_handle, FileBasicInfo, &basic, sizeof basic) ||
+        !GetFileInformationByHandleEx(m_handle, FileStandardInfo, &standard, sizeof standard))
         return ZS_OPEN_FAILED;
-    uint64_t size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    DWORD dosBits = info.dwFileAttributes &
+    uint64_t size = static_cast<uint64_t>(standard.EndOfFile.QuadPart);
+    DWORD dosBits = basic.FileAttributes &
                     (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY |
                      FILE_ATTRIBUTE_ARCHIVE);
-    bool directory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    bool directory = (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     uint32_t mode = (directory ? kUnixDirectory : kUnixFile) | kOwnerRead;
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0)
+    if ((basic.FileAttributes & FILE_ATTRIBUTE_READONLY) == 0)
         mode |= kOwnerWrite;
     if (!directory && IsExecutable(m_handle, size))
         mode |= kOwnerExecute;
     externalAttributes = (mode << 16) | dosBits;
     expectedSize = static_cast<int64_t>(size);
-    unixAccess = FileTimeToUnixTime(info.ftLastAccessTime);
-    unixWrite = FileTimeToUnixTime(info.ftLastWriteTime);
-    unixCreation = FileTimeToUnixTime(info.ftCreationTime);
+    FILETIME lastWrite = AsFileTime(basic.LastWriteTime);
+    unixAccess = FileTimeToUnixTime(AsFileTime(basic.LastAccessTime));
+    unixWrite = FileTimeToUnixTime(lastWrite);
+    unixCreation = FileTimeToUnixTime(AsFileTime(basic.CreationTime));
     // DOS stamps are local time by the format's convention; the reader takes them so too.
     FILETIME localWrite;
-    FileTimeToLocalFileTime(&info.ftLastWriteTime, &localWrite);
+    FileTimeToLocalFileTime(&lastWrite, &localWrite);
     dosStamp = FileTimeToDosStamp(localWrite);
     return MoveTo(m_handle, 0, FILE_BEGIN) ? ZS_OK : ZS_OPEN_FAILED;
 }

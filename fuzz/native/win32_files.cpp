@@ -123,20 +123,31 @@ BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* positi
     return TRUE;
 }
 
-BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information)
+BOOL GetFileInformationByHandleEx(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, void* information, DWORD size)
 {
     struct stat status;
     if (fstat(Descriptor(file), &status) != 0)
         return FALSE;
-    std::memset(information, 0, sizeof *information);
-    information->dwFileAttributes = S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
-    information->nFileSizeHigh = static_cast<DWORD>(static_cast<unsigned long long>(status.st_size) >> 32);
-    information->nFileSizeLow = static_cast<DWORD>(status.st_size & 0xFFFFFFFF);
-    information->ftLastWriteTime = FromTicks((status.st_mtime + kUnixEpochSeconds) * kTicksPerSecond);
-    information->ftLastAccessTime = FromTicks((status.st_atime + kUnixEpochSeconds) * kTicksPerSecond);
-    information->ftCreationTime = information->ftLastWriteTime;
-    information->nNumberOfLinks = static_cast<DWORD>(status.st_nlink);
-    return TRUE;
+    if (kind == FileBasicInfo && size >= sizeof(FILE_BASIC_INFO)) {
+        auto* basic = static_cast<FILE_BASIC_INFO*>(information);
+        std::memset(basic, 0, sizeof *basic);
+        basic->FileAttributes = S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+        basic->LastWriteTime.QuadPart = (status.st_mtime + kUnixEpochSeconds) * kTicksPerSecond;
+        basic->LastAccessTime.QuadPart = (status.st_atime + kUnixEpochSeconds) * kTicksPerSecond;
+        basic->CreationTime = basic->LastWriteTime;
+        basic->ChangeTime = basic->LastWriteTime;
+        return TRUE;
+    }
+    if (kind == FileStandardInfo && size >= sizeof(FILE_STANDARD_INFO)) {
+        auto* standard = static_cast<FILE_STANDARD_INFO*>(information);
+        std::memset(standard, 0, sizeof *standard);
+        standard->EndOfFile.QuadPart = status.st_size;
+        standard->AllocationSize.QuadPart = static_cast<LONGLONG>(status.st_blocks) * 512;
+        standard->NumberOfLinks = static_cast<DWORD>(status.st_nlink);
+        standard->Directory = S_ISDIR(status.st_mode);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CloseHandle(HANDLE handle)

@@ -283,6 +283,63 @@ TEST(ZipWriter, SourcesFromFilesAndHandles)
     EXPECT_EQ(ZS_OK, result);
 }
 
+// A file's attributes, times and size in its records are those the system reports for it.
+TEST(ZipWriter, FileSourcesRecordTheirAttributesTimesAndSize)
+{
+    struct Case {
+        const char* label;
+        DWORD attributes;
+        std::string data;
+    } cases[] = {
+        {"plain", FILE_ATTRIBUTE_NORMAL, "plain data"},
+        {"read-only", FILE_ATTRIBUTE_READONLY, "read-only data"},
+        {"hidden and system", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, "hidden data"},
+        {"archive, empty", FILE_ATTRIBUTE_ARCHIVE, ""},
+        {"read-only and archive, 70,000 bytes", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE, Pattern(70000)},
+    };
+    auto unixTime = [](const FILETIME& t) {
+        return static_cast<uint32_t>(
+            ((static_cast<int64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime) - 116444736000000000LL) / 10000000);
+    };
+    TempDir dir;
+    int serial = 0;
+    for (const Case& c : cases) {
+        std::wstring path = dir / (L"file" + std::to_wstring(++serial) + L".txt");
+        WriteBytes(path, c.data);
+        // Three different times, a day apart, so that none can stand in for another.
+        HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        FILETIME times[3];
+        for (int i = 0; i < 3; ++i) {
+            uint64_t ticks = 132000000000000000ull + static_cast<uint64_t>(i) * 864000000000ull + serial * 10000000ull;
+            times[i] = {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+        }
+        ASSERT_TRUE(SetFileTime(file, &times[0], &times[1], &times[2])) << c.label;
+        CloseHandle(file);
+        ASSERT_TRUE(SetFileAttributesW(path.c_str(), c.attributes)) << c.label;
+
+        file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        BY_HANDLE_FILE_INFORMATION info;
+        ASSERT_TRUE(GetFileInformationByHandle(file, &info)) << c.label;
+        CloseHandle(file);
+        std::string bytes = WriteMemoryArchive([&](HZIP h) { EXPECT_EQ(ZS_OK, ZipAdd(h, L"item", path.c_str())); });
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        uint32_t dosBits = info.dwFileAttributes & 0x37;
+        uint32_t mode = 0x8000 | 0x0100 | ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0 : 0x0080);
+        auto headers = ReadHeaders(bytes);
+        ASSERT_EQ(1u, headers.size()) << c.label;
+        EXPECT_EQ(mode << 16 | dosBits, headers[0].external) << c.label;
+        EXPECT_EQ(info.nFileSizeLow, Le32(bytes, 22)) << c.label << ": local size";
+        size_t timestamp = 30 + 4 + 5;     // after the name "item" and the block's id, size and flags
+        EXPECT_EQ(unixTime(info.ftLastWriteTime), Le32(bytes, timestamp)) << c.label << ": write time";
+        EXPECT_EQ(unixTime(info.ftLastAccessTime), Le32(bytes, timestamp + 4)) << c.label << ": access time";
+        EXPECT_EQ(unixTime(info.ftCreationTime), Le32(bytes, timestamp + 8)) << c.label << ": creation time";
+        Reader reader(bytes);
+        ZIPSTATUS result;
+        EXPECT_EQ(c.data, UnzipToString(reader.h(), 0, 7000, &result)) << c.label;
+    }
+}
+
 // A DOS stamp holds 1980 to 2107: a file written outside that range gets the nearest end, never
 // a date wrapped into the other end; the timestamp block keeps the true time.
 TEST(ZipWriter, DosStampsAreHeldInTheirRange)
