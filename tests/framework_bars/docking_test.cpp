@@ -131,6 +131,7 @@ TEST(Docking, FloatControlBarPutsTheBarInASmallFrameOfItsOwn)
     EXPECT_FALSE(::IsWindow(floatingWindow));
 }
 
+// Each time, both bars are painted where they are now and nothing is left where they were.
 TEST(Docking, ABarDroppedBesideAnotherSharesItsRowAndKeepsItsPlace)
 {
     OpenFrame frame;
@@ -144,38 +145,20 @@ TEST(Docking, ABarDroppedBesideAnotherSharesItsRowAndKeepsItsPlace)
     frame->DockControlBar(&second, top, &place);
     EXPECT_EQ(CRect(96 + 20, 0, 96 + 20 + 73, 30), RectInParent(second));
     EXPECT_EQ(30, RectInParent(*top).Height());
+    EXPECT_EQ(0, StalePixels(frame.get(), "side by side")) << "pixels left unpainted";
     // Dropped over the first bar's place, it goes first and pushes the other along the row.
     first.GetWindowRect(&place);
     place.OffsetRect(-4, 2);
     frame->DockControlBar(&second, top, &place);
     EXPECT_EQ(CRect(0, 0, 73, 30), RectInParent(second));
     EXPECT_EQ(CRect(73, 0, 73 + 96, 30), RectInParent(first));
+    EXPECT_EQ(0, StalePixels(frame.get(), "pushed along")) << "the pushed bar is painted where it is now";
     // Below the row: a row of its own, where along it it was dropped.
     first.GetWindowRect(&place);
     place.OffsetRect(0, 30);
     frame->DockControlBar(&second, top, &place);
     EXPECT_EQ(CRect(73, 30, 73 + 73, 60), RectInParent(second));
     EXPECT_EQ(60, RectInParent(*top).Height());
-}
-
-// A bar dropped at the head of a row pushes the other along it; both are painted where they
-// are now, and nothing is left where they were.
-TEST(Docking, ABarPushedAlongItsRowIsRepainted)
-{
-    OpenFrame frame;
-    RecordingToolBar& first = frame->m_wndToolBar;
-    RecordingToolBar& second = frame->m_wndSecondBar;
-    CDockBar* top = DockBarOf(frame.get(), AFX_IDW_DOCKBAR_TOP);
-    CRect place;
-    first.GetWindowRect(&place);
-    place.OffsetRect(place.Width() + 20, 0);
-    frame->DockControlBar(&second, top, &place);
-    EXPECT_EQ(0, StalePixels(frame.get(), "side by side"));
-    first.GetWindowRect(&place);
-    place.OffsetRect(-4, 2);
-    frame->DockControlBar(&second, top, &place);
-    ASSERT_EQ(0, RectInParent(second).left) << "the second bar goes first";
-    EXPECT_EQ(0, StalePixels(frame.get(), "pushed along"));
 }
 
 // Dropped so low at the left that it would run past the frame's bottom, a bar is pulled back up
