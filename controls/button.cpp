@@ -17,8 +17,8 @@ void CButtonXP::PreSubclassWindow()
 LRESULT CButtonXP::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The dialog manager moves the default to the focused push button and back by setting
-    // BS_DEFPUSHBUTTON or BS_PUSHBUTTON; the button stays owner-drawn and keeps the other flags.
-    if (message == BM_SETSTYLE && m_hWnd) {
+    // BS_DEFPUSHBUTTON or BS_PUSHBUTTON; the button stays owner-drawn whatever type is asked for.
+    if (message == BM_SETSTYLE) {
         const UINT type = static_cast<UINT>(wParam) & BS_TYPEMASK;
         if (type == BS_DEFPUSHBUTTON || type == BS_PUSHBUTTON)
             m_bDefault = type == BS_DEFPUSHBUTTON;
