@@ -87,7 +87,7 @@ double RecordReadFloor(const std::wstring& path, const std::string& bytes, int c
 }
 
 struct Figures {
-    double firstFind, find, findIgnoringCase, miss, describe;
+    double open, firstFind, find, findIgnoringCase, miss, describe;
 };
 
 Figures Measure(const std::function<HZIP()>& open, int count)
@@ -102,6 +102,7 @@ Figures Measure(const std::function<HZIP()>& open, int count)
         FindZipItem(h, ItemName(count / 2).c_str(), false, &index, nullptr);
         CloseZipU(h);
     });
+    f.open = openOnly * 1e6;
     f.firstFind = std::max(0.0, openAndFind - openOnly) * 1e6;
 
     HZIP h = open();
@@ -123,9 +124,9 @@ Figures Measure(const std::function<HZIP()>& open, int count)
 
 void Print(const char* input, int count, const Figures& f, double floor)
 {
-    std::printf("%-6s %6d items: first find %9.1f us; find %9.2f us (%7.1fx floor), ignoring case %9.2f us, miss %9.2f us; "
+    std::printf("%-6s %6d items: open %8.1f us, first find %9.1f us; find %9.2f us (%7.1fx floor), ignoring case %9.2f us, miss %9.2f us; "
                 "random GetZipItem %9.2f us (%7.1fx floor)\n",
-                input, count, f.firstFind, f.find, f.find / floor, f.findIgnoringCase, f.miss, f.describe, f.describe / floor);
+                input, count, f.open, f.firstFind, f.find, f.find / floor, f.findIgnoringCase, f.miss, f.describe, f.describe / floor);
 }
 
 } // namespace
