@@ -1,4 +1,6 @@
 // controlbarlayout.cpp -- a control bar's size and its band in the frame's layout.
+#include "deferred_layout.h"
+
 #include "framework/controlbar.h"
 
 #include <algorithm>
@@ -106,8 +108,14 @@ void AfxRepositionWindow(AFX_SIZEPARENTPARAMS* layout, HWND hwnd, const RECT* re
     CRect current;
     ::GetWindowRect(hwnd, &current);
     ::MapWindowPoints(nullptr, ::GetParent(hwnd), reinterpret_cast<POINT*>(&current), 2);
-    if (current == *rect)
+    if (current == *rect || layout->hDWP == fw::detail::kDeferralFailed)
         return;
-    layout->hDWP = ::DeferWindowPos(layout->hDWP, hwnd, nullptr, rect->left, rect->top, rect->right - rect->left,
-                                    rect->bottom - rect->top, SWP_NOACTIVATE | SWP_NOZORDER);
+    const UINT flags = SWP_NOACTIVATE | SWP_NOZORDER;
+    const int width = rect->right - rect->left, height = rect->bottom - rect->top;
+    if (layout->hDWP == fw::detail::kMoveAtOnce) {
+        ::SetWindowPos(hwnd, nullptr, rect->left, rect->top, width, height, flags);
+        return;
+    }
+    HDWP gathered = ::DeferWindowPos(layout->hDWP, hwnd, nullptr, rect->left, rect->top, width, height, flags);
+    layout->hDWP = gathered ? gathered : fw::detail::kDeferralFailed;
 }

@@ -63,6 +63,36 @@ TEST(FrameLayout, BarsFollowTheFrameWhenItIsResized)
     Snapshot(frame.get(), "resized");
 }
 
+// A child in the bars' range whose place can never be deferred (the desktop window's cannot), as
+// when the system runs short: each layout's deferral fails and loses what it had gathered.
+class FailingDeferralWnd : public CWnd {
+public:
+    int failures = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+        if (message != WM_SIZEPARENT || !layout->hDWP)
+            return CWnd::WindowProc(message, wParam, lParam);
+        ++failures;
+        AfxRepositionWindow(layout, ::GetDesktopWindow(), &layout->rect);
+        return 0;
+    }
+};
+
+TEST(FrameLayout, AFailedDeferralStillLaysTheFrameOut)
+{
+    OpenFrame frame;
+    FailingDeferralWnd failing;
+    ASSERT_TRUE(failing.Create(nullptr, L"", 0, CRect(), frame.get(), AFX_IDW_CONTROLBAR_FIRST + 40));
+    ::SetWindowPos(failing.GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); // asked first
+    frame->SetWindowPos(nullptr, 0, 0, 720, 480, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_GT(failing.failures, 0);
+    ExpectFrameLayout(frame.get());
+    failing.DestroyWindow();
+}
+
 TEST(FrameLayout, AToolbarDockedLeftGetsAVerticalLayoutWithOneButtonARow)
 {
     OpenFrame frame;
