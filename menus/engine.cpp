@@ -19,9 +19,7 @@ namespace {
 // The message the system sends to a popup-menu window while it prepares it again (Wine never does).
 constexpr UINT kMenuPrepareMessage = 0x01E2;
 
-// The hook that sees every message sent on the thread, installed only while some popup window
-// hidden by the system may be shown again; and those windows.
-HHOOK g_sentMessageHook = nullptr;
+// The popup windows the system hid, while they live.
 std::vector<HWND> g_hiddenPopups;
 
 bool IsPopupMenuWindow(HWND hwnd)
@@ -41,46 +39,50 @@ void TakePopup(HWND hwnd)
         delete record;
 }
 
-LRESULT CALLBACK SentMessageHook(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HC_ACTION) {
-        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (sent->message == kMenuPrepareMessage || sent->message == WM_CREATE)
-            TakePopup(sent->hwnd);
-    }
-    return ::CallNextHookEx(g_sentMessageHook, code, wParam, lParam);
-}
-
-void StopWatchingHiddenPopups()
-{
-    g_hiddenPopups.clear();
-    if (g_sentMessageHook) {
-        ::UnhookWindowsHookEx(g_sentMessageHook);
-        g_sentMessageHook = nullptr;
-    }
-}
-
-void ForgetHiddenPopup(HWND hwnd)
-{
-    const auto found = std::find(g_hiddenPopups.begin(), g_hiddenPopups.end(), hwnd);
-    if (found == g_hiddenPopups.end())
-        return;
-    g_hiddenPopups.erase(found);
-    if (g_hiddenPopups.empty())
-        StopWatchingHiddenPopups();
-}
-
 } // namespace
 
-void menus::WatchHiddenPopup(HWND popup)
-{
-    if (std::find(g_hiddenPopups.begin(), g_hiddenPopups.end(), popup) == g_hiddenPopups.end())
-        g_hiddenPopups.push_back(popup);
-    if (!g_sentMessageHook)
-        g_sentMessageHook = ::SetWindowsHookExW(WH_CALLWNDPROC, SentMessageHook,
-                                                AfxGetStaticModuleState()->m_hCurrentInstanceHandle,
-                                                ::GetCurrentThreadId());
-}
+// The sent-message hook and the hidden popups it watches for.
+struct SentMessageWatch {
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION) {
+            const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+            if (sent->message == kMenuPrepareMessage || sent->message == WM_CREATE)
+                TakePopup(sent->hwnd);
+        }
+        return ::CallNextHookEx(CMenuXP::ms_hSentMessageHook, code, wParam, lParam);
+    }
+
+    static void Watch(HWND popup)
+    {
+        if (std::find(g_hiddenPopups.begin(), g_hiddenPopups.end(), popup) == g_hiddenPopups.end())
+            g_hiddenPopups.push_back(popup);
+        if (!CMenuXP::ms_hSentMessageHook)
+            CMenuXP::ms_hSentMessageHook = ::SetWindowsHookExW(
+                WH_CALLWNDPROC, Hook, AfxGetStaticModuleState()->m_hCurrentInstanceHandle, ::GetCurrentThreadId());
+    }
+
+    static void Forget(HWND hwnd)
+    {
+        const auto found = std::find(g_hiddenPopups.begin(), g_hiddenPopups.end(), hwnd);
+        if (found == g_hiddenPopups.end())
+            return;
+        g_hiddenPopups.erase(found);
+        if (g_hiddenPopups.empty())
+            Stop();
+    }
+
+    static void Stop()
+    {
+        g_hiddenPopups.clear();
+        if (CMenuXP::ms_hSentMessageHook) {
+            ::UnhookWindowsHookEx(CMenuXP::ms_hSentMessageHook);
+            CMenuXP::ms_hSentMessageHook = nullptr;
+        }
+    }
+};
+
+void menus::WatchHiddenPopup(HWND popup) { SentMessageWatch::Watch(popup); }
 
 CMap<int, int, CString, const CString&> CMenuXP::ms_sCaptions(10);
 CMap<HMENU, HMENU, CString, const CString&> CMenuXP::ms_sSubMenuCaptions(10);
@@ -88,6 +90,7 @@ CMap<int, int, CImgDesc, const CImgDesc&> CMenuXP::ms_Images(10);
 CMap<HMENU, HMENU, CImgDesc, const CImgDesc&> CMenuXP::ms_SubMenuImages(10);
 CMap<HWND, HWND, CWndMenuXP*, CWndMenuXP*> CMenuXP::ms_WndMenus(10);
 HHOOK CMenuXP::ms_hHook = nullptr;
+HHOOK CMenuXP::ms_hSentMessageHook = nullptr;
 UINT CMenuXP::ms_nHookRefs = 0;
 CRect CMenuXP::ms_rcMRUMenuBarItem;
 BYTE CMenuXP::ms_nDrawCount = 0;
@@ -119,7 +122,7 @@ void CMenuXP::UninitializeHook()
         ::UnhookWindowsHookEx(ms_hHook);
         ms_hHook = nullptr;
     }
-    StopWatchingHiddenPopups();
+    SentMessageWatch::Stop();
     menus::UnregisterFrameworkRoute();
     menus::ItemBuffer::Release();
     menus::ReleaseShadowSurfaces();
@@ -130,7 +133,7 @@ LRESULT CALLBACK CMenuXP::WindowsHook(int code, WPARAM wParam, LPARAM lParam)
     if (code == HCBT_CREATEWND)
         TakePopup(reinterpret_cast<HWND>(wParam));
     else if (code == HCBT_DESTROYWND)
-        ForgetHiddenPopup(reinterpret_cast<HWND>(wParam));
+        SentMessageWatch::Forget(reinterpret_cast<HWND>(wParam));
     return ::CallNextHookEx(ms_hHook, code, wParam, lParam);
 }
 

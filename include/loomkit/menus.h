@@ -82,6 +82,7 @@ protected:
     friend class CWndMenuXP;
     friend class CMenuItem;
     friend struct MenuEngineTeardown; // balances a forgotten InitializeHook at unload
+    friend struct SentMessageWatch;   // the sent-message hook around hidden popups (internal)
 
     // The thread's WH_CBT hook: subclasses popup-menu windows as they are created.
     static LRESULT CALLBACK WindowsHook(int code, WPARAM wParam, LPARAM lParam);
@@ -94,6 +95,9 @@ protected:
     static CMap<HMENU, HMENU, CImgDesc, const CImgDesc&> ms_SubMenuImages;
     static CMap<HWND, HWND, CWndMenuXP*, CWndMenuXP*> ms_WndMenus; // owns the records
     static HHOOK ms_hHook;
+    // The hook that sees every message sent on the thread: installed only while a popup window
+    // the system hid may be shown again (prepared by 0x01E2), until that window is destroyed.
+    static HHOOK ms_hSentMessageHook;
     static UINT ms_nHookRefs;         // InitializeHook calls not yet balanced
     static CRect ms_rcMRUMenuBarItem; // screen coordinates; empty when no item is open
     static BYTE ms_nDrawCount;        // menu items drawn, wrapping

@@ -17,6 +17,7 @@ namespace menu_test {
 // The engine's state, reached as a host that derives from CMenuXP would.
 struct MenuXPState : CMenuXP {
     using CMenuXP::ms_hHook;
+    using CMenuXP::ms_hSentMessageHook;
     using CMenuXP::ms_Images;
     using CMenuXP::ms_nDrawCount;
     using CMenuXP::ms_nHookRefs;

@@ -194,6 +194,7 @@ TEST_F(RealPopup, PrintShowWindowAndPrepareMessagesSentByHand)
     bool unsubclassed = false, resubclassed = false;
     LONG_PTR procedureAfterHide = 0;
     WNDPROC previous = nullptr;
+    HHOOK sentHookBeforeHide = nullptr, sentHookAfterHide = nullptr;
     m_owner.TrackPopup(
         m_menu, kPopupAt, {[&] {
             shown = Look(m_menu);
@@ -213,7 +214,9 @@ TEST_F(RealPopup, PrintShowWindowAndPrepareMessagesSentByHand)
             countAfterEmpty = MenuXPState::ms_nDrawCount;
 
             previous = PreviousProcedure(shown.hwnd);
+            sentHookBeforeHide = MenuXPState::ms_hSentMessageHook;
             SendMessageW(shown.hwnd, WM_SHOWWINDOW, FALSE, 0);
+            sentHookAfterHide = MenuXPState::ms_hSentMessageHook;
             unsubclassed = PreviousProcedure(shown.hwnd) == nullptr && MenuXPState::ms_WndMenus.GetCount() == 0;
             procedureAfterHide = GetWindowLongPtrW(shown.hwnd, GWLP_WNDPROC);
 
@@ -249,6 +252,10 @@ TEST_F(RealPopup, PrintShowWindowAndPrepareMessagesSentByHand)
     EXPECT_TRUE(unsubclassed) << "WM_SHOWWINDOW(FALSE) undoes the subclass";
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(previous), procedureAfterHide);
     EXPECT_TRUE(resubclassed) << "0x01E2 subclasses the popup again";
+    // Every sent message is looked at only while a hidden popup may come back.
+    EXPECT_EQ(nullptr, sentHookBeforeHide) << "popups are found at their creation";
+    EXPECT_NE(nullptr, sentHookAfterHide) << "a hidden popup is watched for 0x01E2";
+    EXPECT_EQ(nullptr, MenuXPState::ms_hSentMessageHook) << "until its window is destroyed";
     gui_test::SaveSnapshot(repainted, "repainted");
     gui_test::ExpectPixels(repainted, {{"a new record paints its frame", w / 2, h - 5, kDkShadow}});
     EXPECT_NE(gui_test::ColourText(kMarker), gui_test::ColourText(repainted.Pixel(w - 2, h / 2)))
