@@ -21,7 +21,7 @@ using soak_test::CountProcess;
 using soak_test::ProcessCounts;
 
 constexpr int kWarmUpCycles = 30;
-constexpr int kMeasuredCycles = 500;
+constexpr int kMeasuredCycles = 1000;
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
 
