@@ -83,7 +83,10 @@ std::unique_ptr<CentralIndex> CentralIndex::Build(ZipInput& input, uint64_t pref
         std::unique_ptr<CentralIndex> index(new CentralIndex);
         RecordReader reader(input, prefix, directorySize);
         std::vector<Extent> extents;
-        size_t expected = static_cast<size_t>(std::min<uint64_t>(count, directorySize / f::kCentralSize + 1));
+        // Room for the records the directory can hold, within reason: a size that lies must not
+        // make the index fail before a record is read.
+        constexpr uint64_t kMostReserved = 1 << 20;
+        size_t expected = static_cast<size_t>(std::min({static_cast<uint64_t>(count), directorySize / f::kCentralSize + 1, kMostReserved}));
         extents.reserve(expected + 1);
         index->m_items.reserve(expected);
         index->m_links.reserve(expected);
