@@ -198,7 +198,7 @@ int INIBinaryLoadData(SINIFilePool* file, FILE* stream)
     // Bytes past the records the counts announce are damage too: a count was lowered.
     if (!cursor.AtEnd())
         return Fail(kReader, L"Binary INI file contains invalid data! Bytes follow the last record.");
-    Notice(L"\nBinary INI file loaded.");
+    BinaryLoaded();
     return 1;
 }
 

@@ -348,7 +348,7 @@ int INISourceLoadData(SINIFilePool* file, FILE* stream)
         line->NextLine();
     }
     line->Finish();
-    Notice(L"\nLoaded INI file - Errors <%3.4i> Warnings <%3.4i>.", line->Errors(), line->Warnings());
+    LoadSummary(line->Errors(), line->Warnings());
     return 1;
 }
 

@@ -2,12 +2,11 @@
 #include "loomkit/language.h"
 
 #include "language/data_path.h"
+#include "loomkit/string_tables.h"
 
 #include <cwchar>
 
 namespace {
-
-constexpr unsigned int kEnglishTableId = 829;
 
 const CString kNoText;      // the current text of an id beyond the current table
 
@@ -46,11 +45,11 @@ int CLanguage::GetCurrentLanguageIndex()
 unsigned int CLanguage::GetCurrentLanguageID()
 {
     switch (GetCurrentLanguageIndex()) {
-    case 1031: return 831;  // German
-    case 1034: return 833;  // Spanish
-    case 1036: return 830;  // French
-    case 1046: return 832;  // Portuguese
-    default:   return kEnglishTableId;
+    case LK_LANGID_GERMAN: return LK_TABLE_GERMAN;
+    case LK_LANGID_SPANISH: return LK_TABLE_SPANISH;
+    case LK_LANGID_FRENCH: return LK_TABLE_FRENCH;
+    case LK_LANGID_PORTUGUESE: return LK_TABLE_PORTUGUESE;
+    default: return LK_TABLE_ENGLISH;
     }
 }
 
@@ -59,7 +58,7 @@ int CLanguage::LoadLang()
     // The kept choices let go of the old texts, so that the loads can write over them.
     m_Choices.RemoveAll();
     LoadLangFinal(GetCurrentLanguageID(), m_CurrentTable);
-    return LoadLangFinal(kEnglishTableId, m_EnglishTable);
+    return LoadLangFinal(LK_TABLE_ENGLISH, m_EnglishTable);
 }
 
 CString CLanguage::GetStr(int id)

@@ -4,6 +4,7 @@
 
 #include "language/table_line.h"
 #include "language/table_parse.h"
+#include "loomkit/string_tables.h"
 
 #include <framework/app.h>
 
@@ -17,7 +18,7 @@ int CLanguage::LoadLangFinal(unsigned int resourceId, CStringArray& table)
     // Our own module current, so that a host resource with the same id is never found.
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     HINSTANCE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(resourceId), L"LANG");
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(resourceId), LK_TABLE_RESOURCE_TYPE);
     DWORD size = resource ? SizeofResource(module, resource) : 0;
     HGLOBAL loaded = size ? LoadResource(module, resource) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;

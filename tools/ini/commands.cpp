@@ -5,6 +5,8 @@
 
 #include "common/console.h"
 
+#include <loomkit/string_tables.h>
+
 namespace ini_tool {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr wchar_t kHelp[] =
     L"       loomkit-ini get FILE SECTION VALUE\n"
     L"       loomkit-ini --help\n"
     L"\n"
-    L"Reads INI files with loomkit64.dll's own engine. A name ending in .inb (any case) is a\n"
+    L"Reads INI files with " LK_LIBRARY_FILE_NAME L"'s own engine. A name ending in .inb (any case) is a\n"
     L"binary INI file, every other name a text INI file.\n"
     L"\n"
     L"  check    the engine's messages about FILE, each faulty line with its number\n"

@@ -54,15 +54,15 @@ int ConvertCommand(const std::wstring& input, const std::wstring& output)
     }
     LoadReport saved;
     {
-        EngineMessages messages;
+        ini::DiagnosticCapture messages;
         int written = file.tree.SaveAs(output.c_str(), binary ? 1 : 0);
-        saved = Summarise(messages.Take());
+        saved = ReportOf(messages);
         saved.failures += !written;
     }
     if (saved.failures) {
         if (created)
             DeleteFileW(output.c_str());
-        tools::Complain(kTool, output + L": not written: " + saved.FirstFailureReason());
+        tools::Complain(kTool, output + L": not written: " + saved.firstFailureReason);
         return kStatusTrouble;
     }
     int sections = file.tree.GetCount();

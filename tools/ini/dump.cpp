@@ -76,7 +76,7 @@ int GetCommand(const std::wstring& path, const std::wstring& section, const std:
     CINIValue value;
     bool hasSection, hasValue = false;
     {
-        EngineMessages lookups;     // what the engine says about a name that is not there
+        ini::DiagnosticCapture lookups;     // what the engine says about a name that is not there
         hasSection = file.tree.SectionGoto(sectionName.c_str()) != 0;
         hasValue = hasSection && file.tree.ValueGet(name.c_str(), &value) != 0;
     }

@@ -18,13 +18,13 @@ bool LoadIniFile(const std::wstring& path, LoadedFile& file)
     }
     int loaded;
     {
-        EngineMessages messages;
+        ini::DiagnosticCapture messages;
         loaded = file.tree.Load(path.c_str());
-        file.report = Summarise(messages.Take());
+        file.report = ReportOf(messages);
     }
     if (!loaded) {
         // The text reader reads anything; the binary reader refuses a damaged file.
-        std::wstring why = file.report.FirstFailureReason();
+        const std::wstring& why = file.report.firstFailureReason;
         tools::Complain(kTool, path + L": " + (file.binary ? L"damaged binary INI file: " : L"not loaded: ") + why);
         return false;
     }

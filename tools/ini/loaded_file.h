@@ -1,5 +1,5 @@
 // loaded_file.h -- the step every loomkit-ini command begins with: the file opened (with a
-// plain reason when it cannot be), then loaded by the engine with its messages caught.
+// plain reason when it cannot be), then loaded by the engine with its messages captured.
 #pragma once
 
 #include "common/input_file.h"

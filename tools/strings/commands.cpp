@@ -7,6 +7,8 @@
 
 #include "common/console.h"
 
+#include <loomkit/string_tables.h>
+
 namespace strings_tool {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr wchar_t kUsage[] =
     L"       loomkit-strings stats [--json] [--english FILE] [FILE...]\n"
     L"       loomkit-strings --help\n"
     L"\n"
-    L"Checks string tables as loomkit64.dll reads them. Without FILE, the DLL's five embedded\n"
+    L"Checks string tables as " LK_LIBRARY_FILE_NAME L" reads them. Without FILE, the DLL's five embedded\n"
     L"tables (english, french, german, portuguese, spanish); with FILEs, those UTF-16LE tables,\n"
     L"each compared with the English table (the DLL's, or the one given with --english).\n"
     L"\n"

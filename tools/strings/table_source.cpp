@@ -10,7 +10,8 @@
 namespace strings_tool {
 
 const EmbeddedTable kEmbeddedTables[5] = {
-    {kEnglishResourceId, L"english"}, {830, L"french"}, {831, L"german"}, {832, L"portuguese"}, {833, L"spanish"},
+    {LK_TABLE_ENGLISH, L"english"}, {LK_TABLE_FRENCH, L"french"},         {LK_TABLE_GERMAN, L"german"},
+    {LK_TABLE_PORTUGUESE, L"portuguese"}, {LK_TABLE_SPANISH, L"spanish"},
 };
 
 namespace {
@@ -29,8 +30,8 @@ void TakeChars(const void* bytes, size_t count, CArray<wchar_t, wchar_t>& chars)
 bool LoadEmbeddedTable(const EmbeddedTable& table, TableSource& source, std::wstring& reason)
 {
     source.label = table.language;
-    HMODULE library = GetModuleHandleW(L"loomkit64.dll");
-    HRSRC resource = library ? FindResourceW(library, MAKEINTRESOURCEW(table.resourceId), L"LANG") : nullptr;
+    HMODULE library = GetModuleHandleW(LK_LIBRARY_FILE_NAME);
+    HRSRC resource = library ? FindResourceW(library, MAKEINTRESOURCEW(table.resourceId), LK_TABLE_RESOURCE_TYPE) : nullptr;
     DWORD size = resource ? SizeofResource(library, resource) : 0;
     HGLOBAL loaded = size ? LoadResource(library, resource) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;

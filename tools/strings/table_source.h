@@ -3,6 +3,7 @@
 #pragma once
 
 #include <framework/collections.h>
+#include <loomkit/string_tables.h>
 
 #include <string>
 
@@ -14,7 +15,7 @@ struct EmbeddedTable {
     const wchar_t* language;
 };
 extern const EmbeddedTable kEmbeddedTables[5];
-constexpr unsigned int kEnglishResourceId = 829;
+constexpr unsigned int kEnglishResourceId = LK_TABLE_ENGLISH;
 
 struct TableSource {
     std::wstring label;                 // the language of an embedded table, the path of a file
