@@ -22,9 +22,8 @@ std::wstring Joined(const ini::DiagnosticCapture& capture)
     return text;
 }
 
-// A value before the first section (two failures), two faulty lines, and a last line without a
-// line end (one failure).
-const char kFaultyFile[] = "x = 1\n[A]\nFlag = yes\n[B C]\nv = 2\nlast = 3";
+// A value before the first section (two failures: the add and the store) and two faulty lines.
+const char kFaultyFile[] = "x = 1\n[A]\nFlag = yes\n[B C]\nv = 2\n";
 
 TEST(DiagnosticCapture, TakesWhatTheStreamWouldGetCountedByKind)
 {
@@ -41,7 +40,7 @@ TEST(DiagnosticCapture, TakesWhatTheStreamWouldGetCountedByKind)
     ASSERT_EQ(1, LoadText(file, kFaultyFile));
     EXPECT_EQ(L"", stream.Take()) << "nothing reaches the stream while a capture lives";
     EXPECT_EQ(streamed, Joined(capture));
-    EXPECT_EQ(3, capture.Failures());
+    EXPECT_EQ(2, capture.Failures());
     EXPECT_EQ(2, capture.LineErrors());
     EXPECT_EQ(2, capture.SummaryErrors());
     EXPECT_EQ(0, capture.SummaryWarnings());

@@ -124,7 +124,8 @@ TEST(TextWriter, EveryTypesExtremesReadBack)
     int flags[] = {0, 1};
     char letters[] = "a~\x80\xFE\0\0\0\0";
     char text[] = "a \"quoted\" ; text, with \xE9";
-    std::vector<char> textBlock(text, text + 2 * (sizeof text - 1));
+    std::vector<char> textBlock(text, text + sizeof text - 1);
+    textBlock.resize(2 * textBlock.size(), '\0');     // the block of a string: two bytes a character
     struct Value {
         const char* name;
         int type;
