@@ -8,6 +8,8 @@ namespace loomkit::zip {
 namespace {
 
 constexpr int kNameTries = 64;
+// CreateIn's answer for a file that is there and must stay (read-only, or a folder).
+constexpr LONG kStatusKept = static_cast<LONG>(0xC0000121);   // STATUS_CANNOT_DELETE
 
 // A name no other extraction is likely to be using: "~lk" and eight hex digits, counted on from
 // a start that differs between processes.
@@ -34,42 +36,47 @@ ItemFile::~ItemFile()
 ZIPSTATUS ItemFile::Create(const TargetPath& target, DWORD attributes)
 {
     m_attributes = attributes;
-    DWORD created = attributes & ~FILE_ATTRIBUTE_READONLY;
+    size_t split = target.path.rfind(L'\\');
+    std::wstring name = target.path.substr(split + 1);
+    // The folders on the way mostly exist: they are walked to (and made) only when the file
+    // cannot be made by its full path (a folder is missing; or, under Wine, the path is longer
+    // than a Unix path can be).
+    LONG status = CreateIn(NtPath(target.path.substr(0, split + 1)), name);
+    if (status != kStatusSuccess && status != kStatusKept) {
+        m_folder = MakeFolders(target, false);
+        if (m_folder)
+            status = CreateIn(std::wstring(), name);
+    }
+    return status == kStatusSuccess ? ZS_OK : ZS_OPEN_FAILED;
+}
+
+LONG ItemFile::CreateIn(const std::wstring& prefix, const std::wstring& name)
+{
+    DWORD created = m_attributes & ~FILE_ATTRIBUTE_READONLY;
     if (created == 0)
         created = FILE_ATTRIBUTE_NORMAL;
-    size_t split = target.path.rfind(L'\\');
-    std::wstring folderPath = NtPath(target.path.substr(0, split + 1));
-    LONG status = kStatusNameCollision;
-    // The folders on the way mostly exist: they are walked to (and made) only when the file
-    // cannot be created by its full path (a folder is missing; or, under Wine, the path is
-    // longer than a Unix path can be).
+    LONG status;
+    m_name = prefix + name;
+    m_file = CreateNewFile(m_folder.Get(), m_name, created, &status);
+    if (status != kStatusNameCollision)
+        return status;
+    // A file is there: it is replaced as a new file over it would be, unless it is read-only or
+    // a folder, and only once the item is whole, so the item goes into a temporary beside it.
+    DWORD existing = AttributesOf(m_folder.Get(), m_name);
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return kStatusKept;
+    m_replaces = true;
     for (int tries = 0; !m_file && status == kStatusNameCollision && tries < kNameTries; ++tries)
-        m_file = CreateNewFile(nullptr, folderPath + TemporaryName(), created, &status);
-    if (!m_file && status != kStatusNameCollision) {
-        m_folder = MakeFolders(target, false);
-        status = kStatusNameCollision;
-        for (int tries = 0; m_folder && !m_file && status == kStatusNameCollision && tries < kNameTries; ++tries)
-            m_file = CreateNewFile(m_folder.Get(), TemporaryName(), created, &status);
-    }
-    if (!m_file)
-        return ZS_OPEN_FAILED;
-    m_name = m_folder ? target.path.substr(split + 1) : NtPath(target.path);
-    return ZS_OK;
+        m_file = CreateNewFile(m_folder.Get(), prefix + TemporaryName(), created, &status);
+    return status;
 }
 
 ZIPSTATUS ItemFile::Commit()
 {
-    LONG status = RenameOpenFile(m_file.Get(), m_folder.Get(), m_name, false);
-    if (status == kStatusNameCollision) {
-        DWORD existing = AttributesOf(m_folder.Get(), m_name);
-        if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-            return ZS_OPEN_FAILED;
-        status = RenameOpenFile(m_file.Get(), m_folder.Get(), m_name, true);
-    }
-    if (status != kStatusSuccess)
+    if (m_replaces && RenameOpenFile(m_file.Get(), m_folder.Get(), m_name, true) != kStatusSuccess)
         return ZS_OPEN_FAILED;
     m_committed = true;
-    // Read-only only now: the temporary had to stay deletable until it had the target's name.
+    // Read-only only now: the new file had to stay deletable until the item was whole.
     if (m_attributes & FILE_ATTRIBUTE_READONLY) {
         FILE_BASIC_INFO basic = {};
         basic.FileAttributes = m_attributes;

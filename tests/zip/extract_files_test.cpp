@@ -239,9 +239,8 @@ void RemoveChain(const std::wstring& top, const std::wstring& component)
 }
 
 // A target of about two thousand nested folders under the base makes each folder once, relative
-// to its parent, where walking every prefix again took hours. (Windows extracts it; Wine renames
-// nothing past a Unix path's 4,096 bytes and answers that the file cannot be made, and its own
-// cost per folder grows with the depth up to there: the bound is loose for a loaded machine.)
+// to its parent, where walking every prefix again took hours. (Wine's own cost per folder grows
+// with the depth up to a Unix path's 4,096 bytes: the bound is loose for a loaded machine.)
 TEST(ZipExtractFiles, DeepTargetTakesBoundedTime)
 {
     Archive a;
@@ -257,7 +256,7 @@ TEST(ZipExtractFiles, DeepTargetTakesBoundedTime)
     auto start = std::chrono::steady_clock::now();
     ZIPSTATUS result = UnzipItem(reader.h(), 0, target.c_str());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(result == ZS_OK || result == ZS_OPEN_FAILED) << result;
+    EXPECT_EQ(ZS_OK, result);
     EXPECT_LT(seconds, 60.0) << target.size() << " characters";
     std::printf("deep target of %zu characters: %.2f s\n", target.size(), seconds);
     RemoveChain(dir / component, component);
