@@ -1,7 +1,9 @@
-// item_file.cpp -- the temporary file of an extraction and its rename into the target's place.
+// item_file.cpp -- the new file of an extraction: made under the target's name, or under a
+// temporary one beside a file that is there and then renamed over it.
 #include "zip/item_file.h"
 
 #include <atomic>
+#include <cwchar>
 
 namespace loomkit::zip {
 
@@ -16,13 +18,9 @@ constexpr LONG kStatusKept = static_cast<LONG>(0xC0000121);   // STATUS_CANNOT_D
 std::wstring TemporaryName()
 {
     static std::atomic<uint32_t> next{GetCurrentProcessId() * 0x9E3779B1u ^ GetTickCount()};
-    uint32_t value = next++;
     wchar_t name[16];
-    const wchar_t* digits = L"0123456789abcdef";
-    for (int i = 0; i < 8; ++i)
-        name[3 + i] = digits[(value >> (28 - 4 * i)) & 0xF];
-    name[0] = L'~', name[1] = L'l', name[2] = L'k';
-    return std::wstring(name, 11) + L".tmp";
+    swprintf(name, 16, L"~lk%08x.tmp", static_cast<unsigned>(next++));
+    return name;
 }
 
 } // namespace
