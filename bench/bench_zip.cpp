@@ -1,7 +1,7 @@
 // bench_zip.cpp -- ZIP throughput against plain zlib on a ~100 MB mixed corpus, measured in one
 // run: adding (from memory and from files) against raw deflate at level 8, with what opening a
-// source file costs under either call for its information; extracting (into memory and into
-// files) against raw inflate (plus plain WriteFile for files); the archive's size against the
+// source file costs under either call for its information; extracting (into memory, into new
+// files and over existing files) against raw inflate (plus plain WriteFile for files); the archive's size against the
 // raw deflate output; and the memory used by a 1 MiB and a 1 GiB item. Each figure and its
 // ceiling are timed in turns, best of a few rounds.
 #include <zlib.h>
@@ -312,40 +312,48 @@ int main()
     double deflateTime = adding[0], addMemoryTime = adding[1], addFilesTime = adding[2];
 
     std::string target(4u << 20, '\0');
-    std::wstring plainOut = folder + L"\\plain";
-    CreateDirectoryW(plainOut.c_str(), nullptr);
-    for (const wchar_t* sub : {L"\\text", L"\\random", L"\\small"})
-        CreateDirectoryW((plainOut + sub).c_str(), nullptr);
     HZIP reader = OpenZip(&archive[0], static_cast<unsigned>(archive.size()), nullptr);
     ZIPENTRY all;
     GetZipItem(reader, -1, &all);
-    std::wstring zipOut = folder + L"\\unzipped";
-    SetUnzipBaseDir(reader, zipOut.c_str());
-    auto extractMemory = [&] {
-        for (int i = 0; i < all.index; ++i)
-            UnzipItem(reader, i, &target[0], static_cast<unsigned>(target.size()));
+    // Into files twice: into new files (a new folder each round, as a first extraction) and over
+    // the files of the round before (as an update over a host's own files), each against its
+    // plain ceiling.
+    int plainRound = 0, unzipRound = 0;
+    auto roundFolder = [&](const wchar_t* kind, int n) { return folder + L"\\" + kind + std::to_wstring(n); };
+    auto plainInto = [&](const std::wstring& out) {
+        CreateDirectoryW(out.c_str(), nullptr);
+        for (const wchar_t* sub : {L"\\text", L"\\random", L"\\small"})
+            CreateDirectoryW((out + sub).c_str(), nullptr);
+        RawInflateAll(packed, corpus, target, &out);
     };
-    auto extractFiles = [&] {
+    auto unzipInto = [&](const std::wstring& out) {
+        SetUnzipBaseDir(reader, out.c_str());
         for (int i = 0; i < all.index; ++i) {
             ZIPENTRY entry;
             GetZipItem(reader, i, &entry);
             UnzipItem(reader, i, entry.name);
         }
     };
+    auto extractMemory = [&] {
+        for (int i = 0; i < all.index; ++i)
+            UnzipItem(reader, i, &target[0], static_cast<unsigned>(target.size()));
+    };
     // Into memory first: the file rounds leave the system writing back for a while.
     std::vector<double> intoMemory = BestInTurns(6, {[&] { RawInflateAll(packed, corpus, target, nullptr); }, extractMemory});
-    std::vector<double> intoFiles = BestInTurns(4, {[&] { RawInflateAll(packed, corpus, target, &plainOut); }, extractFiles});
+    std::vector<double> intoNew = BestInTurns(4, {[&] { plainInto(roundFolder(L"plain", plainRound++)); },
+                                                  [&] { unzipInto(roundFolder(L"unzipped", unzipRound++)); }});
+    std::vector<double> overOld = BestInTurns(4, {[&] { plainInto(roundFolder(L"plain", 0)); },
+                                                  [&] { unzipInto(roundFolder(L"unzipped", 0)); }});
     double inflateTime = intoMemory[0], extractMemoryTime = intoMemory[1];
-    double inflateWriteTime = intoFiles[0], extractFilesTime = intoFiles[1];
     CloseZipU(reader);
 
     std::printf("raw deflate level 8: %.1f MB/s; raw inflate: %.1f MB/s; inflate + WriteFile: %.1f MB/s\n",
-                mb / deflateTime, mb / inflateTime, mb / inflateWriteTime);
+                mb / deflateTime, mb / inflateTime, mb / intoNew[0]);
     std::printf("ZipAdd from memory / raw deflate:   %.3f (goal >= 0.95)\n", deflateTime / addMemoryTime);
     std::printf("ZipAdd from files / raw deflate:    %.3f (goal >= 0.93)\n", deflateTime / addFilesTime);
     std::printf("UnzipItem into memory / raw inflate: %.3f (goal >= 0.90)\n", inflateTime / extractMemoryTime);
-    std::printf("UnzipItem into files / (raw inflate + WriteFile): %.3f (goal >= 0.85)\n",
-                inflateWriteTime / extractFilesTime);
+    std::printf("UnzipItem into new files / (raw inflate + WriteFile): %.3f (goal >= 0.85)\n", intoNew[0] / intoNew[1]);
+    std::printf("UnzipItem over existing files / (raw inflate + WriteFile): %.3f\n", overOld[0] / overOld[1]);
     std::printf("(archive size - headers) / raw deflate size: %.5f (goal <= 1.001)\n",
                 static_cast<double>(archive.size() - headers) / static_cast<double>(rawSize));
     std::printf("peak memory rise, 1 MiB item: add %.1f MiB, extract %.1f MiB\n", addSmall, extractSmall);
