@@ -1,7 +1,7 @@
 // button_paint.cpp -- drawing an owner-drawn push button in the XP look.
 #include "controls/button_paint.h"
 
-#include "controls/palette.h"
+#include "xpui/palette.h"
 #include "loomkit/xpui.h"
 
 #include <framework/wnd.h>
@@ -13,14 +13,14 @@ void DrawPushButton(const DRAWITEMSTRUCT& item, bool hover, bool isDefault)
     CBufferDC dc(item.hDC);
     CFontDC font(dc, DEFAULT_GUI_FONT);
     CPenDC pen(dc, ::GetSysColor(COLOR_BTNSHADOW));
-    CBrushDC brush(dc, XPColour(Shade::ButtonFace));
+    CBrushDC brush(dc, xpui::ShadeColour(xpui::Shade::ButtonFace));
 
     const bool enabled = !(item.itemState & ODS_DISABLED);
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const bool focused = (item.itemState & ODS_FOCUS) != 0;
     if (enabled && (hover || selected)) {
         pen.SetColor(::GetSysColor(COLOR_HIGHLIGHT));
-        brush.SetColor(XPColour(selected ? Shade::PressedFill : Shade::LightFill));
+        brush.SetColor(xpui::ShadeColour(selected ? xpui::Shade::PressedFill : xpui::Shade::LightFill));
     } else if (focused || isDefault) {
         pen.SetColor(::GetSysColor(COLOR_3DDKSHADOW));
     }

@@ -1,7 +1,7 @@
 // toolbar_paint.cpp -- painting a toolbar control in the XP look, button by button.
 #include "controls/toolbar_paint.h"
 
-#include "controls/palette.h"
+#include "xpui/palette.h"
 #include "loomkit/xpui.h"
 
 #include <initializer_list>
@@ -102,7 +102,7 @@ void ToolBarPainter::PaintButton(int index, const CRect& clip)
 
 void ToolBarPainter::DrawSeparator(const TBBUTTON& button, const CRect& rc)
 {
-    CPenDC pen(m_dc, XPColour(Shade::Separator));
+    CPenDC pen(m_dc, xpui::ShadeColour(xpui::Shade::BarSeparator));
     if (button.fsState & TBSTATE_WRAP) {
         // The separator ends a row: a line across the whole bar.
         m_dc.MoveTo(m_client.left + 2, rc.bottom - 4);
@@ -131,18 +131,18 @@ void ToolBarPainter::DrawHighlight(const TBBUTTON& button, const CRect& rc, bool
         pressed = mainPartPressed;
     }
 
-    Shade fill = Shade::LightFill; // checked, not hot
+    xpui::Shade fill = xpui::Shade::LightFill; // checked, not hot
     if (pressed || (hot && checked))
-        fill = Shade::PressedFill;
+        fill = xpui::Shade::PressedFill;
     else if (hot)
-        fill = Shade::HotFill;
+        fill = xpui::Shade::HotFill;
     CPenDC pen(m_dc, ::GetSysColor(COLOR_HIGHLIGHT));
-    CBrushDC brush(m_dc, XPColour(fill));
+    CBrushDC brush(m_dc, xpui::ShadeColour(fill));
     m_dc.Rectangle(&body);
     if (!dropDown)
         return;
     if (mainPartPressed) {
-        brush.SetColor(XPColour(Shade::ArrowPartFill));
+        brush.SetColor(xpui::ShadeColour(xpui::Shade::ArrowPartFill));
         m_dc.Rectangle(ArrowPartLeft(rc), rc.top, rc.right, rc.bottom);
     } else {
         m_dc.MoveTo(ArrowPartLeft(rc), rc.top);
@@ -157,12 +157,12 @@ void ToolBarPainter::DrawImage(int image, const CRect& rc, bool enabled, bool ho
 {
     const bool raised = hot && !pressed;
     if (!enabled || dimmed || raised) {
-        Shade shade = Shade::Silhouette;
+        xpui::Shade shade = xpui::Shade::Silhouette;
         if (hot)
-            shade = open ? Shade::OpenSilhouette : Shade::IconShadow;
+            shade = open ? xpui::Shade::OpenSilhouette : xpui::Shade::IconShadow;
         const int offset = kImageOffset + (hot ? 1 : 0);
         if (HICON icon = ::ImageList_GetIcon(m_images, image, ILD_NORMAL)) {
-            CBrush brush(XPColour(shade));
+            CBrush brush(xpui::ShadeColour(shade));
             ::DrawStateW(m_dc, brush, nullptr, reinterpret_cast<LPARAM>(icon), 0, rc.left + offset, rc.top + offset,
                          m_imageSize.cx, m_imageSize.cy, DST_ICON | DSS_MONO);
             ::DestroyIcon(icon);
@@ -180,7 +180,7 @@ void PaintToolBarButtons(HWND toolbar, CDC& dc, const CRect& clip, CSize imageSi
 {
     dc.SetBkMode(TRANSPARENT);
     CFontDC font(dc, DEFAULT_GUI_FONT);
-    dc.FillSolidRect(&clip, XPColour(Shade::BarBackground));
+    dc.FillSolidRect(&clip, xpui::ShadeColour(xpui::Shade::BarBackground));
     ToolBarPainter painter(toolbar, dc, imageSize);
     const int count = static_cast<int>(::SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < count; ++i)

@@ -4,14 +4,17 @@
 #include "menus/item_painter.h"
 
 #include "menus/item_data.h"
-#include "menus/menu_palette.h"
 #include "menus/shadow.h"
 
 #include "loomkit/xpui.h"
+#include "xpui/palette.h"
 
 namespace menus {
 
 namespace {
+
+using xpui::Shade;
+using xpui::ShadeColour;
 
 // Absolute x positions in the popup: the icon band's right edge and the captions' left edge.
 constexpr int kIconBandRight = 22;
@@ -24,31 +27,31 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
     const CRect barBody(rc.left, rc.top, rc.right - kBarItemShadow, rc.bottom);
     if (state.bar && state.selected) {
         CPenDC pen(dc, ::GetSysColor(COLOR_3DDKSHADOW));
-        CBrushDC brush(dc, MenuColour(MenuShade::OpenedBarItem));
+        CBrushDC brush(dc, ShadeColour(Shade::OpenedBarItem));
         opened = barBody;
         dc.Rectangle(&barBody);
-        dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), MenuBarColour());
+        dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), xpui::MenuBarColour());
         ShadeRightEdge(dc, dc, rc.right, rc.top, rc.Height());
         return true;
     }
     if ((state.selected && !state.bar) || (!state.selected && state.hot && !state.inactive)) {
         CPenDC pen(dc, ::GetSysColor(COLOR_HIGHLIGHT));
-        CBrushDC brush(dc, item.IsDisabled() ? MenuColour(MenuShade::DisabledHighlight)
-                                             : MenuColour(MenuShade::SelectedItem));
+        CBrushDC brush(dc, item.IsDisabled() ? ShadeColour(Shade::DisabledHighlight)
+                                             : ShadeColour(Shade::SelectedItem));
         if (state.bar) {
             dc.Rectangle(&barBody);
-            dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), MenuBarColour());
+            dc.FillSolidRect(barBody.right, rc.top, kBarItemShadow, rc.Height(), xpui::MenuBarColour());
         } else {
             dc.Rectangle(&rc);
         }
         return false;
     }
     if (state.bar) {
-        dc.FillSolidRect(&rc, MenuBarColour());
+        dc.FillSolidRect(&rc, xpui::MenuBarColour());
     } else {
-        dc.FillSolidRect(rc.left, rc.top, kIconBandRight - rc.left, rc.Height(), MenuColour(MenuShade::IconBand));
+        dc.FillSolidRect(rc.left, rc.top, kIconBandRight - rc.left, rc.Height(), ShadeColour(Shade::MenuIconBand));
         dc.FillSolidRect(kIconBandRight, rc.top, rc.right - kIconBandRight, rc.Height(),
-                         MenuColour(MenuShade::Background));
+                         ShadeColour(Shade::MenuBackground));
     }
     return false;
 }
@@ -56,7 +59,7 @@ bool DrawBackground(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuI
 void DrawCheckMark(CDC& dc, const CMenuItem& item, const CRect& rc, COLORREF fill)
 {
     if (item.IsRadio()) {
-        const COLORREF dot = item.IsDisabled() ? MenuColour(MenuShade::Silhouette) : ::GetSysColor(COLOR_MENUTEXT);
+        const COLORREF dot = item.IsDisabled() ? ShadeColour(Shade::MenuSilhouette) : ::GetSysColor(COLOR_MENUTEXT);
         CPenDC pen(dc, dot);
         CBrushDC brush(dc, dot);
         const int cx = ((rc.left + 5) + (rc.left + 20)) / 2, cy = (rc.top + rc.bottom) / 2;
@@ -80,7 +83,7 @@ void DrawImage(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuItemSt
     const bool raised = state.selected && !item.IsChecked() && !item.IsDisabled();
     if (item.IsDisabled() || raised) {
         if (HICON icon = ::ImageList_GetIcon(image.m_hImgList, image.m_nIndex, ILD_NORMAL)) {
-            CBrush silhouette(raised ? MenuColour(MenuShade::RaisedIconShadow) : MenuColour(MenuShade::Silhouette));
+            CBrush silhouette(raised ? ShadeColour(Shade::RaisedIconShadow) : ShadeColour(Shade::MenuSilhouette));
             const int offset = raised ? 1 : 0;
             ::DrawStateW(dc, silhouette, nullptr, reinterpret_cast<LPARAM>(icon), 0, rc.left + 3 + offset,
                          rc.top + 3 + offset, kImageSize, kImageSize, DST_ICON | DSS_MONO);
@@ -107,7 +110,7 @@ bool DrawMenuItem(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuIte
 {
     const bool drewOpened = DrawBackground(dc, item, rc, state, opened);
     if (item.IsSeparator()) {
-        CPenDC pen(dc, MenuColour(MenuShade::Separator));
+        CPenDC pen(dc, ShadeColour(Shade::MenuSeparator));
         const int row = (rc.top + rc.bottom) / 2;
         dc.MoveTo(rc.left + kCaptionLead, row);
         dc.LineTo(rc.right - 1, row);
@@ -118,7 +121,7 @@ bool DrawMenuItem(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuIte
         return drewOpened;
 
     dc.SetTextColor(state.inactive      ? ::GetSysColor(COLOR_BTNSHADOW)
-                    : item.IsDisabled() ? MenuColour(MenuShade::DisabledText)
+                    : item.IsDisabled() ? ShadeColour(Shade::DisabledText)
                                         : ::GetSysColor(COLOR_MENUTEXT));
     dc.SetBkMode(TRANSPARENT);
     const UINT hidePrefix = state.noAccel && !KeyboardCuesShown() ? DT_HIDEPREFIX : 0;
@@ -138,9 +141,9 @@ bool DrawMenuItem(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuIte
     }
     COLORREF fill = CLR_NONE; // the check box's colour, under the radio dot's extra pixel
     if (item.IsChecked()) {
-        fill = item.IsDisabled() ? MenuColour(MenuShade::DisabledHighlight)
-               : state.selected  ? MenuColour(MenuShade::SelectedCheckBox)
-                                 : MenuColour(MenuShade::CheckBox);
+        fill = item.IsDisabled() ? ShadeColour(Shade::DisabledHighlight)
+               : state.selected  ? ShadeColour(Shade::SelectedCheckBox)
+                                 : ShadeColour(Shade::CheckBox);
         CPenDC pen(dc, ::GetSysColor(COLOR_HIGHLIGHT));
         CBrushDC brush(dc, fill);
         dc.Rectangle(rc.left + 1, rc.top + 1, rc.left + 20, rc.bottom - 1);

@@ -2,9 +2,9 @@
 // ring, the seam under the opened menu-bar item and the drop shadow.
 #include "menus/wnd_menu.h"
 
-#include "menus/menu_palette.h"
 #include "menus/shadow.h"
 #include "menus/shadow_geometry.h"
+#include "xpui/palette.h"
 
 #include <framework/dc.h>
 
@@ -82,7 +82,7 @@ void CWndMenuXP::PaintFrame(HDC dc, CSize size, bool seam) const
     if (!menus::SystemDrawsMenuShadow())
         frame.DeflateRect(0, 0, kShadowWidth, kShadowWidth);
     ::Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
-    pen.SetColor(menus::MenuColour(menus::MenuShade::Background));
+    pen.SetColor(xpui::ShadeColour(xpui::Shade::MenuBackground));
     for (int ring = 0; ring < 2; ++ring) {
         frame.DeflateRect(1, 1);
         ::Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
@@ -91,7 +91,7 @@ void CWndMenuXP::PaintFrame(HDC dc, CSize size, bool seam) const
     // opens its top edge where the two meet.
     const CRect& item = CMenuXP::ms_rcMRUMenuBarItem;
     if (seam && !item.IsRectEmpty() && item.bottom == m_ptPosition.y + 1) {
-        pen.SetColor(menus::MenuColour(menus::MenuShade::Seam));
+        pen.SetColor(xpui::ShadeColour(xpui::Shade::MenuSeam));
         ::MoveToEx(dc, item.left - m_ptPosition.x - 3, 0, nullptr);
         ::LineTo(dc, item.right - m_ptPosition.x - 5, 0);
     }

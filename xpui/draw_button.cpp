@@ -1,19 +1,20 @@
 // draw_button.cpp -- CDrawButton: the flat drop-down arrow button in its rest, hot, pressed
 // and disabled states.
 #include "loomkit/xpui.h"
+#include "xpui/palette.h"
 
 void CDrawButton::Draw(CDC* dc, DWORD style)
 {
     if (style == DBS_STOREDSTYLE)
         style = m_wStyle;
     const CRect rc = m_Rect;
-    const COLORREF hotFill = AdjustHLS(::GetSysColor(COLOR_HIGHLIGHT), 70, -57);
+    const COLORREF hotFill = xpui::ShadeColour(xpui::Shade::ArrowButtonHot);
     CPenDC pen(dc->GetSafeHdc(), ::GetSysColor(COLOR_BTNFACE));
     CBrushDC brush(dc->GetSafeHdc(), ::GetSysColor(COLOR_BTNFACE));
 
     if ((style & DBS_HOT) && !(style & DBS_DISABLED)) {
         pen.SetColor(::GetSysColor(COLOR_HIGHLIGHT));
-        brush.SetColor((style & DBS_PRESSED) ? AdjustHLS(::GetSysColor(COLOR_HIGHLIGHT), 50, -50) : hotFill);
+        brush.SetColor((style & DBS_PRESSED) ? xpui::ShadeColour(xpui::Shade::ArrowButtonPressed) : hotFill);
     } else {
         pen.SetColor(::GetSysColor((m_wStyle & DBS_STANDALONE) ? COLOR_BTNSHADOW : COLOR_WINDOW));
     }
