@@ -1,13 +1,12 @@
 // cmdui.cpp -- CCmdUI's menu-item and window forms, and the update of a popup's items.
 #include "framework/cmdui.h"
 
+#include "system_commands.h"
+
 #include "framework/menu.h"
 #include "framework/wnd.h"
 
 namespace {
-
-// Identifiers from here up are the system menu's; their state is the system's business.
-constexpr UINT kFirstSystemCommand = 0xF000;
 
 bool IsButton(CWnd* wnd) { return (wnd->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) != 0; }
 
@@ -81,7 +80,7 @@ void CCmdUI::SetText(const wchar_t* lpszText)
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
-    if (m_nID == 0 || m_nID >= kFirstSystemCommand || !pTarget)
+    if (m_nID == 0 || m_nID >= fw::detail::kFirstSystemCommand || !pTarget)
         return TRUE;
     m_bEnableChanged = FALSE;
     BOOL handled = pTarget->OnCmdMsg(m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), this, nullptr);

@@ -1,18 +1,14 @@
 // controlbarlayout.cpp -- a control bar's size and its band in the frame's layout.
+#include "bar_geometry.h"
 #include "deferred_layout.h"
 
 #include "framework/controlbar.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kBorderLine = 2; // a CBRS_BORDER_ side: an etched line
-// The gripper's band at the leading edge of a docked bar: a gap, the 3-pixel grip, a gap.
-constexpr int kGripperBand = 7;
-constexpr int kUnlimited = 32767;
-
-} // namespace
+using fw::detail::kBorderLine;
+using fw::detail::kGripperBand;
+using fw::detail::kUnlimited;
 
 CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 {
@@ -35,7 +31,7 @@ void CControlBar::CalcInsideRect(CRect& rect, BOOL horz) const
         rect.right -= kBorderLine;
     if (m_dwStyle & CBRS_BORDER_BOTTOM)
         rect.bottom -= kBorderLine;
-    const bool gripper = (m_dwStyle & (CBRS_GRIPPER | CBRS_FLOATING)) == CBRS_GRIPPER;
+    const bool gripper = fw::detail::ShowsGripper(m_dwStyle);
     if (horz) {
         rect.DeflateRect(m_cxLeftBorder + (gripper ? kGripperBand : 0), m_cyTopBorder, m_cxRightBorder,
                          m_cyBottomBorder);

@@ -1,10 +1,16 @@
 // controlbarpaint.cpp -- a control bar's non-client area: face colour, border lines, gripper.
+#include "bar_geometry.h"
+
 #include "framework/controlbar.h"
 #include "framework/dc.h"
 
 #include <initializer_list>
 
 namespace {
+
+using fw::detail::kBorderLine;
+using fw::detail::kGripGap;
+using fw::detail::kGripWidth;
 
 // An etched line along one side of the rectangle, taken off it.
 void EtchSide(CDC* dc, CRect& rect, DWORD side)
@@ -14,31 +20,32 @@ void EtchSide(CDC* dc, CRect& rect, DWORD side)
     case CBRS_BORDER_LEFT:
         dc->FillSolidRect(rect.left, rect.top, 1, rect.Height(), shadow);
         dc->FillSolidRect(rect.left + 1, rect.top, 1, rect.Height(), light);
-        rect.left += 2;
+        rect.left += kBorderLine;
         break;
     case CBRS_BORDER_TOP:
         dc->FillSolidRect(rect.left, rect.top, rect.Width(), 1, shadow);
         dc->FillSolidRect(rect.left, rect.top + 1, rect.Width(), 1, light);
-        rect.top += 2;
+        rect.top += kBorderLine;
         break;
     case CBRS_BORDER_RIGHT:
-        dc->FillSolidRect(rect.right - 2, rect.top, 1, rect.Height(), shadow);
+        dc->FillSolidRect(rect.right - kBorderLine, rect.top, 1, rect.Height(), shadow);
         dc->FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), light);
-        rect.right -= 2;
+        rect.right -= kBorderLine;
         break;
     case CBRS_BORDER_BOTTOM:
-        dc->FillSolidRect(rect.left, rect.bottom - 2, rect.Width(), 1, shadow);
+        dc->FillSolidRect(rect.left, rect.bottom - kBorderLine, rect.Width(), 1, shadow);
         dc->FillSolidRect(rect.left, rect.bottom - 1, rect.Width(), 1, light);
-        rect.bottom -= 2;
+        rect.bottom -= kBorderLine;
         break;
     }
 }
 
-// A raised 3-pixel grip, 2 pixels inside the leading edge of the bar's inside rectangle.
+// The raised grip, a gap inside the leading edge of the bar's inside rectangle.
 void DrawGrip(CDC* dc, const CRect& inside, bool horz)
 {
-    CRect grip = horz ? CRect(inside.left + 2, inside.top, inside.left + 5, inside.bottom)
-                      : CRect(inside.left, inside.top + 2, inside.right, inside.top + 5);
+    const int from = kGripGap, to = kGripGap + kGripWidth;
+    CRect grip = horz ? CRect(inside.left + from, inside.top, inside.left + to, inside.bottom)
+                      : CRect(inside.left, inside.top + from, inside.right, inside.top + to);
     const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW), light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     dc->FillSolidRect(grip.left, grip.top, grip.Width() - 1, 1, light);
     dc->FillSolidRect(grip.left, grip.top, 1, grip.Height() - 1, light);
@@ -73,7 +80,7 @@ void CControlBar::DrawNonClient(CDC* dc, const CRect& windowRect)
     for (DWORD side : {CBRS_BORDER_LEFT, CBRS_BORDER_TOP, CBRS_BORDER_RIGHT, CBRS_BORDER_BOTTOM})
         if (m_dwStyle & side)
             EtchSide(dc, rect, side);
-    if ((m_dwStyle & (CBRS_GRIPPER | CBRS_FLOATING)) == CBRS_GRIPPER) {
+    if (fw::detail::ShowsGripper(m_dwStyle)) {
         const bool horz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
         rect.DeflateRect(horz ? m_cxLeftBorder : m_cyTopBorder, horz ? m_cyTopBorder : m_cxLeftBorder,
                          horz ? m_cxRightBorder : m_cyBottomBorder, horz ? m_cyBottomBorder : m_cxRightBorder);

@@ -1,5 +1,6 @@
 // dockbar.cpp -- dock bars: the rows of docked bars and their layout.
 #include "framework/dockbar.h"
+#include "bar_geometry.h"
 #include "classes.h"
 #include "moved_children.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 const wchar_t kDockBarClass[] = L"LoomDockBar";
-constexpr int kUnlimited = 32767;
+using fw::detail::kUnlimited;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 // framemessages.cpp -- a frame's prompts: the menu item's in the status bar, the toolbar
 // button's tip, and the updates of a popup menu as it opens.
+#include "system_commands.h"
+
 #include "framework/cmdui.h"
 #include "framework/frame.h"
 #include "framework/fwres.h"
@@ -9,7 +11,8 @@
 
 namespace {
 
-constexpr UINT kFirstSystemCommand = 0xF000, kLastSystemCommand = 0xF1F0;
+using fw::detail::kFirstSystemCommand;
+using fw::detail::kLastSystemCommand;
 
 // The prompt identifier for the menu item WM_MENUSELECT names.
 UINT PromptFor(UINT itemId, UINT flags, HMENU menu)

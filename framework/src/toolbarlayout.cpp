@@ -3,6 +3,8 @@
 // The rows follow the control's own rules: a button ends its row when it carries
 // TBSTATE_WRAP; a separator that carries it is drawn as a line under its row, adding two
 // thirds of its width to the height, and takes no room along the row.
+#include "bar_geometry.h"
+
 #include "framework/frame.h"
 #include "framework/toolbar.h"
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr int kUnlimited = 32767;
+using fw::detail::kUnlimited;
 
 struct Item {
     TBBUTTON button;

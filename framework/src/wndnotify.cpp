@@ -1,6 +1,7 @@
 // wndnotify.cpp -- commands and notifications: reflection to the sending control, routing
 // through OnCmdMsg, and the walk of PreTranslateMessage up the window tree.
 #include "current_message.h"
+#include "window_style.h"
 
 #include "framework/cmdui.h"
 #include "framework/dc.h"
@@ -22,8 +23,6 @@ public:
 
     BOOL enabled = TRUE;
 };
-
-bool IsChildWindow(HWND hwnd) { return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 
 } // namespace
 
@@ -109,7 +108,7 @@ BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* pMsg)
         if (wnd && wnd->PreTranslateMessage(pMsg))
             return TRUE;
         // GetParent of a top-level window is its owner, which is another window's business.
-        if (hwnd == stop || !IsChildWindow(hwnd))
+        if (hwnd == stop || !fw::detail::IsChildWindow(hwnd))
             break;
         hwnd = ::GetParent(hwnd);
     }

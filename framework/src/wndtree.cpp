@@ -1,10 +1,12 @@
 // wndtree.cpp -- a window's relations: parents, owners, children and siblings, placement
 // relative to them, and messages sent down the tree.
+#include "window_style.h"
+
 #include "framework/wnd.h"
 
 namespace {
 
-bool IsChildWindow(HWND hwnd) { return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
+using fw::detail::IsChildWindow;
 
 // A child's parent, a top-level window's owner.
 HWND ParentOrOwner(HWND hwnd) { return IsChildWindow(hwnd) ? ::GetParent(hwnd) : ::GetWindow(hwnd, GW_OWNER); }
