@@ -1,22 +1,11 @@
 // input.cpp -- reading, seeking and telling on an archive held in a file or in memory.
 #include "zip/input.h"
 
+#include "zip/file_position.h"
+
 #include <cstring>
 
 namespace loomkit::zip {
-
-namespace {
-
-bool FilePosition(HANDLE file, uint64_t* position)
-{
-    LARGE_INTEGER zero = {}, now;
-    if (!SetFilePointerEx(file, zero, &now, FILE_CURRENT))
-        return false;
-    *position = static_cast<uint64_t>(now.QuadPart);
-    return true;
-}
-
-} // namespace
 
 ZipInput::ZipInput(HANDLE file, bool owned)
     : m_file(file), m_owned(owned)

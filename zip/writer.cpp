@@ -3,6 +3,7 @@
 // layouts, ZIP64 forms included, are record_format's.
 #include "zip/writer.h"
 
+#include "zip/file_position.h"
 #include "zip/format.h"
 
 #include <algorithm>
@@ -61,15 +62,6 @@ bool ToUtf8(const std::wstring& wide, std::string* utf8)
 bool IsPlainAscii(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool FilePosition(HANDLE file, uint64_t* position)
-{
-    LARGE_INTEGER zero = {}, now;
-    if (!SetFilePointerEx(file, zero, &now, FILE_CURRENT))
-        return false;
-    *position = static_cast<uint64_t>(now.QuadPart);
-    return true;
 }
 
 } // namespace
