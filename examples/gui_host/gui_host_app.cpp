@@ -7,6 +7,7 @@
 #include <loomkit/ini.h>
 #include <loomkit/menus.h>
 #include <loomkit/module.h>
+#include <loomkit/string_tables.h>
 
 CGuiHostApp theApp;
 
@@ -19,7 +20,7 @@ constexpr char kSettings[] = "Settings", kThread[] = "Thread";
 LANGID ResourceLanguageOf(int languageIndex)
 {
     // lang.ini stores a Windows language identifier; none stored means English.
-    return languageIndex ? static_cast<LANGID>(languageIndex) : MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    return static_cast<LANGID>(languageIndex ? languageIndex : LK_LANGID_ENGLISH);
 }
 
 std::wstring CGuiHostApp::SettingsPath() const

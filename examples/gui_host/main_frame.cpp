@@ -8,12 +8,7 @@
 #include <loomkit/menus.h>
 #include <loomkit/module.h>
 #include <loomkit/paths.h>
-
-namespace {
-
-constexpr int kEnglish = 1033, kFrench = 1036; // Windows language identifiers, as lang.ini keeps them
-
-} // namespace
+#include <loomkit/string_tables.h>
 
 int CMainFrame::OnCreate(CREATESTRUCTW* create)
 {
@@ -51,7 +46,7 @@ void CMainFrame::OnResourceLanguageChanged()
 
 void CMainFrame::OnLanguage(UINT id)
 {
-    const int language = id == ID_LANGUAGE_FRENCH ? kFrench : kEnglish;
+    const int language = id == ID_LANGUAGE_FRENCH ? LK_LANGID_FRENCH : LK_LANGID_ENGLISH;
     ::CreateDirectoryW(CSysPath::GetPathLanguages(), nullptr); // lang.ini's folder, on a first run
     CLanguage::SetCurrentLanguageIndex(language); // lang.ini: the library's choice, and the next run's
     Reloadlang();                                 // the library's tables (GetStr)
@@ -60,7 +55,7 @@ void CMainFrame::OnLanguage(UINT id)
 
 void CMainFrame::OnUpdateLanguage(CCmdUI* cmdUI)
 {
-    const bool french = GetLangIndex() == kFrench;
+    const bool french = GetLangIndex() == LK_LANGID_FRENCH;
     cmdUI->SetCheck((cmdUI->m_nID == ID_LANGUAGE_FRENCH) == french);
 }
 
