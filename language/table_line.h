@@ -1,5 +1,6 @@
-// table_line.h -- how one line of a string table is read: as an entry (id and text) or as an
-// ignored line, with the reason. The table loader and the string-table checker share it.
+// table_line.h -- how a string table is cut into lines and how one line is read: as an entry
+// (id and text) or as an ignored line, with the reason. The table loader and the string-table
+// checker share it.
 #pragma once
 
 #include <framework/cstring.h>
@@ -18,6 +19,22 @@ enum class TableLine {
     EmptyText,      // nothing after the "="
     Divider,        // a title framed by "=" signs, such as "====( File menu 100-199 )===="
 };
+
+// Lines end at any run of CR, LF and NUL.
+inline bool EndsLine(wchar_t ch) { return ch == L'\r' || ch == L'\n' || ch == L'\0'; }
+
+// Skips the line ends at `position`, then takes the characters up to the next one (or the end)
+// as `line`; `position` is left on the character that ended it. 1 when the line is not empty.
+inline int ReadTableLine(const wchar_t* chars, int size, int& position, CString& line)
+{
+    while (position < size && EndsLine(chars[position]))
+        ++position;
+    int start = position;
+    while (position < size && !EndsLine(chars[position]))
+        ++position;
+    line = CString(chars + start, position - start);
+    return line.IsEmpty() ? 0 : 1;
+}
 
 // White space as the trimming of an entry's text takes it (iswspace), without a call into the
 // C runtime for the printable ASCII characters that most texts are made of.

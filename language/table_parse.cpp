@@ -7,23 +7,6 @@
 
 namespace loomkit::detail {
 
-namespace {
-
-bool EndsLine(wchar_t ch) noexcept { return ch == L'\r' || ch == L'\n' || ch == L'\0'; }
-
-} // namespace
-
-int ReadTableLine(const wchar_t* chars, int size, int& position, CString& line)
-{
-    while (position < size && EndsLine(chars[position]))
-        ++position;
-    int start = position;
-    while (position < size && !EndsLine(chars[position]))
-        ++position;
-    line = CString(chars + start, position - start);
-    return line.IsEmpty() ? 0 : 1;
-}
-
 // One pass over each line: the key read where it stands, the text written once into its place
 // in the table (no line is copied out first). The table's strings are written over where they
 // can be, their buffers kept, and the ids this text leaves out are emptied afterwards: a reload

@@ -8,11 +8,6 @@
 
 namespace loomkit::detail {
 
-// Skips the CR, LF and NUL characters at `position`, then takes the characters up to the next
-// one (or the end) as `line`; `position` is left on the character that ended it. 1 when the
-// line is not empty.
-int ReadTableLine(const wchar_t* chars, int size, int& position, CString& line);
-
 // Fills `table` with the entries of the text, each at its id, a later line of an id winning: the
 // table is then as long as the highest id plus one, and whatever it held before is gone (its
 // strings' buffers are written over where they can be). Nonzero when the table is not empty.

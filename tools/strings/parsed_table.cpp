@@ -1,19 +1,10 @@
-// parsed_table.cpp -- splitting a table into numbered lines with CLanguage's own ReadString and
-// the entry parser the loader uses.
+// parsed_table.cpp -- splitting a table into numbered lines with the library's own line reader
+// and entry parser (language/table_line.h, which CLanguage::ReadString and the loader use).
 #include "parsed_table.h"
-
-#include <loomkit/language.h>
 
 namespace strings_tool {
 
 namespace {
-
-// CLanguage's line reader is a protected member, open to derived classes.
-class LineReader : public CLanguage {
-public:
-    LineReader() : CLanguage(L"") {}
-    using CLanguage::ReadString;
-};
 
 // Line breaks in chars[from, to): CR LF, a lone LF and a lone CR each end one line.
 int CountBreaks(const wchar_t* chars, int from, int to, int size)
@@ -28,19 +19,18 @@ int CountBreaks(const wchar_t* chars, int from, int to, int size)
 
 } // namespace
 
-ParsedTable ParseTable(TableSource& source)
+ParsedTable ParseTable(const TableSource& source)
 {
     ParsedTable table;
     table.label = source.label;
     table.byteOrderMark = source.byteOrderMark;
-    LineReader reader;
-    CArray<wchar_t, wchar_t>& chars = source.chars;
+    const CArray<wchar_t, wchar_t>& chars = source.chars;
     const int size = static_cast<int>(chars.GetSize());
     int number = 1, counted = 0;
     CString line;
     // The loader's own loop: read a line, then step past the character that ended it.
     for (int position = 0; position < size; ++position) {
-        if (!reader.ReadString(chars, position, line))
+        if (!loomkit::detail::ReadTableLine(chars.GetData(), size, position, line))
             continue;
         int start = position - line.GetLength();
         number += CountBreaks(chars.GetData(), counted, start, size);

@@ -41,7 +41,6 @@ struct ParsedTable {
     }
 };
 
-// Not const: CLanguage::ReadString takes its buffer by plain reference (it only reads it).
-ParsedTable ParseTable(TableSource& source);
+ParsedTable ParseTable(const TableSource& source);
 
 } // namespace strings_tool
