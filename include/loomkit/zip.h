@@ -99,9 +99,14 @@ LOOMKIT_API ZIPSTATUS SetUnzipBaseDir(HZIP h, const wchar_t* dir);
 // GetZipItem. Describing, finding or extracting an item whole before the last piece ends the item
 // in pieces: its next piece answers ZS_PARTIAL_UNZIP, and the call after that starts it again.
 LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, void* buffer, unsigned int length);
-// Into a new file; a relative target is placed under the base directory and must stay inside
-// it, and a file target must end in a name (ZS_BAD_ARGS otherwise). A component that Windows
-// would open as a device (NUL, COM1, "aux.c", …) is written with a "_" in front.
+// Into a file; a relative target is placed under the base directory and must stay inside it,
+// and a file target must end in a name (ZS_BAD_ARGS otherwise). Each component loses its
+// trailing dots and blanks, as in a plain Windows path, and one that Windows would open as a
+// device (NUL, COM1, "aux.c", …) is written with a "_" in front. A file that is there is
+// replaced only once the item is whole, and never when it is read-only or a folder; a failed
+// extraction leaves it as it was, and a new name with no file. A file that another item of this
+// handle made (a name that differs only by case or trailing dots) is kept: ZS_OPEN_FAILED for
+// the later item, as for a folder item whose folder cannot be made.
 LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, const wchar_t* target);
 LOOMKIT_API ZIPSTATUS UnzipItemHandle(HZIP h, int index, void* handle);
 LOOMKIT_API ZIPSTATUS CloseZipU(HZIP h);
