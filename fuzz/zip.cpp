@@ -6,7 +6,7 @@
 //   a password, must open and give back the same names, folders and bytes, item by item.
 #include "support/memory_stream.h"
 
-#include "zip/input.h"
+#include "zip/archive_input.h"
 #include "zip/reader.h"
 #include "zip/writer.h"
 
@@ -25,6 +25,22 @@ constexpr char kPassword[] = "secret";      // the encrypted seeds' password
 constexpr char kWrongPassword[] = "wrong";
 constexpr uint64_t kMaxItemBytes = 4u << 20;   // a declared size may be any: unpacking stops here
 constexpr unsigned int kPiece = 7919;          // odd-sized pieces cross every buffer boundary
+
+// Encryption headers from a fixed sequence, so that every run of an input writes the same bytes.
+class SequenceRandom final : public RandomSource {
+public:
+    bool Fill(uint8_t* bytes, size_t n) override
+    {
+        for (size_t i = 0; i < n; ++i) {
+            m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
+            bytes[i] = static_cast<uint8_t>(m_state >> 56);
+        }
+        return true;
+    }
+
+private:
+    uint64_t m_state = 1;
+};
 
 bool Terminated(const wchar_t* name, size_t units)
 {
@@ -61,7 +77,7 @@ void ReadArchive(const uint8_t* data, size_t size, const char* password)
 {
     ZIPSTATUS result = ZS_OK;
     std::unique_ptr<ZipReader> reader =
-        ZipReader::Open(std::make_unique<ZipInput>(data, static_cast<uint64_t>(size)), password, &result);
+        ZipReader::Open(std::make_unique<MemoryInput>(data, static_cast<uint64_t>(size)), 0, password, &result);
     FUZZ_CHECK((reader != nullptr) == (result == ZS_OK), "open answered %lx", result);
     if (reader == nullptr)
         return;
@@ -145,8 +161,9 @@ void WriteAndReadBack(const uint8_t* data, size_t size)
         return;
     std::vector<uint8_t> memory(256 << 10);     // 16 items of at most 4 KiB and their records fit
     ZIPSTATUS result = ZS_OK;
+    SequenceRandom random;
     std::unique_ptr<ZipWriter> writer =
-        ZipWriter::CreateForMemory(memory.data(), static_cast<uint32_t>(memory.size()), password, &result);
+        ZipWriter::CreateForMemory(memory.data(), static_cast<uint32_t>(memory.size()), password, random, &result);
     FUZZ_CHECK(writer != nullptr, "no memory writer: %lx", result);
     for (const Item& item : items) {
         SourceSpec origin{item.folder ? SourceSpec::Kind::Folder : SourceSpec::Kind::Memory};
@@ -160,7 +177,8 @@ void WriteAndReadBack(const uint8_t* data, size_t size)
     FUZZ_CHECK(writer->GetMemory(&archive, &length) == ZS_OK, "the archive did not finish");
 
     std::unique_ptr<ZipReader> reader = ZipReader::Open(
-        std::make_unique<ZipInput>(static_cast<const uint8_t*>(archive), static_cast<uint64_t>(length)), password, &result);
+        std::make_unique<MemoryInput>(static_cast<const uint8_t*>(archive), static_cast<uint64_t>(length)), 0, password,
+        &result);
     FUZZ_CHECK(reader != nullptr, "the writer's archive does not open: %lx", result);
     ZIPENTRY64 entry;
     reader->Describe(-1, &entry);

@@ -29,7 +29,7 @@ uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > kNoLimit - b ? kNoLi
 // memory archive where they lie), so that a record costs no read of its own.
 class RecordReader {
 public:
-    RecordReader(ZipInput& input, uint64_t prefix, uint64_t directorySize)
+    RecordReader(ArchiveInput& input, uint64_t prefix, uint64_t directorySize)
         : m_input(input),
           m_prefix(prefix),
           m_capacity(static_cast<uint32_t>(std::clamp(directorySize, kSmallestBlock, kLargestBlock)))
@@ -52,12 +52,12 @@ public:
         if (m_block == nullptr)
             m_block.reset(new uint8_t[m_capacity]);
         m_blockStart = position;
-        m_blockLength = m_input.ReadAtMost(m_prefix + position, m_block.get(), m_capacity);
+        m_blockLength = m_input.ReadAt(m_prefix + position, m_block.get(), m_capacity);
         return n <= m_blockLength ? m_block.get() : nullptr;
     }
 
 private:
-    ZipInput& m_input;
+    ArchiveInput& m_input;
     uint64_t m_prefix;
     uint32_t m_capacity;
     std::unique_ptr<uint8_t[]> m_block;
@@ -76,7 +76,7 @@ struct CentralIndex::Extent {
     static constexpr uint32_t kDirectory = 0xFFFFFFFF;
 };
 
-std::unique_ptr<CentralIndex> CentralIndex::Build(ZipInput& input, uint64_t prefix, uint64_t directoryOffset,
+std::unique_ptr<CentralIndex> CentralIndex::Build(ArchiveInput& input, uint64_t prefix, uint64_t directoryOffset,
                                                   uint64_t directorySize, int count)
 {
     try {

@@ -3,7 +3,7 @@
 // reach before they overlap another item or the directory, and a hash table of the names.
 #pragma once
 
-#include "zip/input.h"
+#include "zip/archive_input.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@ class CentralIndex {
 public:
     // Reads the records in order from the directory's first, at most `count`, up to the first
     // that cannot be read; null when there is no memory for the index.
-    static std::unique_ptr<CentralIndex> Build(ZipInput& input, uint64_t prefix, uint64_t directoryOffset,
+    static std::unique_ptr<CentralIndex> Build(ArchiveInput& input, uint64_t prefix, uint64_t directoryOffset,
                                                uint64_t directorySize, int count);
 
     // The records read: items from here on have none.

@@ -3,9 +3,6 @@
 
 #include "zip/codec.h"
 
-#include <windows.h>
-#include <bcrypt.h>
-
 namespace loomkit::zip {
 
 namespace {
@@ -55,11 +52,9 @@ void CipherKeys::Decrypt(uint8_t* data, size_t n)
     }
 }
 
-bool MakePlainCipherHeader(uint8_t checkByte, uint8_t header[kCipherHeaderSize])
+bool MakePlainCipherHeader(RandomSource& random, uint8_t checkByte, uint8_t header[kCipherHeaderSize])
 {
-    // Predictable header bytes would weaken the cipher, so they come from the system's
-    // cryptographic source; the host's rand() state is left alone.
-    if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, header, kCipherHeaderSize, BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+    if (!random.Fill(header, kCipherHeaderSize))
         return false;
     header[kCipherHeaderSize - 1] = checkByte;
     return true;

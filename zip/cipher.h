@@ -1,6 +1,8 @@
 // cipher.h -- the traditional PKWARE stream cipher and the 12-byte encryption header.
 #pragma once
 
+#include "zip/random_source.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -23,8 +25,9 @@ private:
 
 constexpr size_t kCipherHeaderSize = 12;
 
-// Fills `header` with random bytes from the system's cryptographic source, the last one
-// replaced by `checkByte`, still in plain text. False when no random bytes could be had.
-bool MakePlainCipherHeader(uint8_t checkByte, uint8_t header[kCipherHeaderSize]);
+// Fills `header` with random bytes, the last one replaced by `checkByte`, still in plain text.
+// Predictable header bytes would weaken the cipher, so `random` should be a cryptographic
+// source. False when no random bytes could be had.
+bool MakePlainCipherHeader(RandomSource& random, uint8_t checkByte, uint8_t header[kCipherHeaderSize]);
 
 } // namespace loomkit::zip

@@ -33,13 +33,14 @@ struct ZipDirectory::EndFields {
     bool zip64;
 };
 
-ZipDirectory::ZipDirectory(std::unique_ptr<ZipInput> input) : m_input(std::move(input)) {}
+ZipDirectory::ZipDirectory(std::unique_ptr<ArchiveInput> input, uint64_t start) : m_input(std::move(input)), m_start(start) {}
 
 bool ZipDirectory::FindEndRecord(uint64_t* position)
 {
-    if (!m_input->SeekToEnd())
+    uint64_t end = 0;
+    if (!m_input->Length(&end) || end < m_start)
         return false;
-    uint64_t size = m_input->Tell();
+    uint64_t size = end - m_start;
     uint32_t limit = static_cast<uint32_t>(std::min<uint64_t>(kSearchLimit, size));
     if (limit < f::kEndSize)
         return false;
@@ -49,7 +50,7 @@ bool ZipDirectory::FindEndRecord(uint64_t* position)
         reach = std::min(reach + kSearchStep, limit);
         uint32_t length = std::min(kWindowSize, reach);
         uint64_t start = size - reach;
-        if (!m_input->ReadAt(start, window, length))
+        if (!ReadFromStart(start, window, length))
             return false;
         // Only where a whole record fits before the end.
         uint32_t last = std::min(length - 4, reach - f::kEndSize);
@@ -69,13 +70,13 @@ bool ZipDirectory::FindEndRecord(uint64_t* position)
 bool ZipDirectory::ReadZip64End(uint64_t locatorPos, EndFields* end)
 {
     uint8_t locator[f::kZip64LocatorSize];
-    if (!m_input->ReadAt(locatorPos, locator, f::kZip64LocatorSize) ||
+    if (!ReadFromStart(locatorPos, locator, f::kZip64LocatorSize) ||
         Get32(locator + f::kZip64LocatorEndDisk) != 0 || Get32(locator + f::kZip64LocatorDisks) > 1)
         return false;
     uint64_t candidates[] = {locatorPos - f::kZip64EndSize, Get64(locator + f::kZip64LocatorEndOffset)};
     for (uint64_t at : candidates) {
         uint8_t record[f::kZip64EndSize];
-        if (at > locatorPos - f::kZip64EndSize || !m_input->ReadAt(at, record, f::kZip64EndSize) ||
+        if (at > locatorPos - f::kZip64EndSize || !ReadFromStart(at, record, f::kZip64EndSize) ||
             Get32(record) != f::kZip64EndSignature)
             continue;
         uint64_t recordSize = Get64(record + f::kZip64EndRecordSize);
@@ -99,7 +100,7 @@ bool ZipDirectory::Open()
 {
     uint64_t endPos = 0;
     uint8_t record[f::kEndSize];
-    if (!FindEndRecord(&endPos) || !m_input->ReadAt(endPos, record, f::kEndSize))
+    if (!FindEndRecord(&endPos) || !ReadFromStart(endPos, record, f::kEndSize))
         return false;
     EndFields end = {Get16(record + f::kEndThisDisk),      Get16(record + f::kEndDirectoryDisk),
                      Get16(record + f::kEndItemsOnDisk),   Get16(record + f::kEndTotalItems),
@@ -107,7 +108,7 @@ bool ZipDirectory::Open()
                      endPos,                               false};
     uint8_t signature[4];
     if (endPos >= f::kZip64LocatorSize + f::kZip64EndSize &&
-        m_input->ReadAt(endPos - f::kZip64LocatorSize, signature, 4) && Get32(signature) == f::kZip64LocatorSignature &&
+        ReadFromStart(endPos - f::kZip64LocatorSize, signature, 4) && Get32(signature) == f::kZip64LocatorSignature &&
         !ReadZip64End(endPos - f::kZip64LocatorSize, &end)) {
         // A locator's signature in front of an end record that needs no ZIP64 record can be
         // chance: the end record then stands alone.
@@ -117,7 +118,7 @@ bool ZipDirectory::Open()
         if (needsZip64)
             return false;
     }
-    uint64_t endAbsolute = m_input->StartOffset() + end.position;
+    uint64_t endAbsolute = m_start + end.position;
     if (end.itemsOnDisk != end.totalItems || end.thisDisk != 0 || end.directoryDisk != 0 || end.totalItems > kMaxItems ||
         end.directoryOffset > endAbsolute || end.directorySize > endAbsolute - end.directoryOffset)
         return false;
@@ -128,8 +129,8 @@ bool ZipDirectory::Open()
     m_itemCount = static_cast<int>(end.totalItems);
     m_directoryOffset = end.directoryOffset;
     m_directorySize = end.directorySize;
+    // From here on positions count from the container's first byte.
     m_prefix = endAbsolute - (end.directoryOffset + end.directorySize);
-    m_input->ClearStartOffset();
     return true;
 }
 
@@ -181,13 +182,13 @@ const uint8_t* ZipDirectory::RecordBytes(int index, uint32_t* length)
     // One read takes most records whole; a longer one takes a second.
     constexpr uint32_t kFirstRead = 512;
     m_recordBytes.resize(kFirstRead);
-    uint32_t got = m_input->ReadAtMost(position, m_recordBytes.data(), kFirstRead);
+    uint32_t got = m_input->ReadAt(position, m_recordBytes.data(), kFirstRead);
     if (got < f::kCentralSize)
         return nullptr;
     *length = lengthOf(m_recordBytes.data());
     if (*length > got) {
         m_recordBytes.resize(*length);
-        if (!m_input->ReadAt(position + got, m_recordBytes.data() + got, *length - got))
+        if (!m_input->ReadAll(position + got, m_recordBytes.data() + got, *length - got))
             return nullptr;
     }
     return m_recordBytes.data();
@@ -213,7 +214,7 @@ ItemCheck ZipDirectory::Locate(int index, ItemLocation* item)
     if (!CheckLocalHeader(item->record, &item->layout))
         return ItemCheck::Disagrees;
     item->localExtra.resize(item->layout.extraLength);
-    if (!m_input->ReadAt(m_prefix + item->layout.extraPosition, item->localExtra.data(), item->layout.extraLength))
+    if (!m_input->ReadAll(m_prefix + item->layout.extraPosition, item->localExtra.data(), item->layout.extraLength))
         return ItemCheck::ExtraCut;
     // The local extra field is known now: the data must end before the next item or the
     // directory too.
@@ -264,7 +265,7 @@ int ZipDirectory::Find(const wchar_t* name, bool ignoreCase)
 bool ZipDirectory::CheckLocalHeader(const CentralRecord& r, LocalLayout* layout)
 {
     uint8_t header[f::kLocalSize];
-    if (!m_input->ReadAt(m_prefix + r.localOffset, header, f::kLocalSize) || Get32(header) != f::kLocalSignature)
+    if (!m_input->ReadAll(m_prefix + r.localOffset, header, f::kLocalSize) || Get32(header) != f::kLocalSignature)
         return false;
     uint16_t flags = Get16(header + f::kLocalFlags);
     uint16_t nameLength = Get16(header + f::kLocalNameLength);
@@ -281,7 +282,7 @@ bool ZipDirectory::CheckLocalHeader(const CentralRecord& r, LocalLayout* layout)
     uint64_t* wide[] = {&uncompressed, &compressed};
     if (uncompressed == f::kMarker32 || compressed == f::kMarker32) {
         std::vector<uint8_t> extra(layout->extraLength);
-        if (!m_input->ReadAt(m_prefix + layout->extraPosition, extra.data(), layout->extraLength) ||
+        if (!m_input->ReadAll(m_prefix + layout->extraPosition, extra.data(), layout->extraLength) ||
             !WidenFromZip64(extra.data(), extra.size(), wide, 2))
             return false;
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "zip/central_index.h"
-#include "zip/input.h"
+#include "zip/archive_input.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,14 +59,16 @@ enum class ItemCheck {
 
 class ZipDirectory {
 public:
-    explicit ZipDirectory(std::unique_ptr<ZipInput> input);
+    // The archive starts at `start` in the input: an archive given by a handle starts where the
+    // handle stands.
+    ZipDirectory(std::unique_ptr<ArchiveInput> input, uint64_t start);
 
     // Finds and reads the end records; false when the data is no usable archive.
     bool Open();
 
     int ItemCount() const { return m_itemCount; }
     uint64_t Prefix() const { return m_prefix; }
-    ZipInput& Input() { return *m_input; }
+    ArchiveInput& Input() { return *m_input; }
 
     // Builds the index of the central directory on its first use; false when there is no
     // memory for it.
@@ -90,7 +92,11 @@ private:
     // archive, else read into m_recordBytes; null when they cannot be read.
     const uint8_t* RecordBytes(int index, uint32_t* length);
 
-    std::unique_ptr<ZipInput> m_input;
+    // The n bytes at `offset` from the archive's start, as the end records' search counts.
+    bool ReadFromStart(uint64_t offset, void* buffer, uint32_t n) { return m_input->ReadAll(m_start + offset, buffer, n); }
+
+    std::unique_ptr<ArchiveInput> m_input;
+    uint64_t m_start;
     int m_itemCount = 0;
     uint64_t m_prefix = 0;          // bytes in front of the archive in its container
     uint64_t m_directoryOffset = 0;

@@ -70,7 +70,7 @@ bool ItemStream::Fetch()
     m_fetched = m_encrypted ? nullptr : m_input.Span(position, count);
     if (m_fetched == nullptr) {
         count = std::min(count, StreamTools::kBufferSize);
-        if (!m_input.SeekTo(position) || !m_input.ReadExact(m_readBuffer, count))
+        if (!m_input.ReadAll(position, m_readBuffer, count))
             return false;
         if (m_encrypted)
             m_keys.Decrypt(m_readBuffer, count);

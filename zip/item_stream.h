@@ -57,7 +57,7 @@ private:
     bool Fetch();
     StreamRead Finish(StreamRead result);
 
-    ZipInput& m_input;
+    ArchiveInput& m_input;
     uint8_t* m_readBuffer;          // the tools', 16384 bytes
     const uint8_t* m_fetched = nullptr;     // the fetched bytes: readBuffer, or a memory archive in place
     uint32_t m_bufferedStart = 0;

@@ -35,11 +35,12 @@ std::wstring CurrentDirectory()
 
 } // namespace
 
-ZipReader::ZipReader(std::unique_ptr<ZipInput> input) : m_directory(std::move(input)) {}
+ZipReader::ZipReader(std::unique_ptr<ArchiveInput> input, uint64_t start) : m_directory(std::move(input), start) {}
 
-std::unique_ptr<ZipReader> ZipReader::Open(std::unique_ptr<ZipInput> input, const char* password, ZIPSTATUS* result)
+std::unique_ptr<ZipReader> ZipReader::Open(std::unique_ptr<ArchiveInput> input, uint64_t start, const char* password,
+                                           ZIPSTATUS* result)
 {
-    std::unique_ptr<ZipReader> reader(new (std::nothrow) ZipReader(std::move(input)));
+    std::unique_ptr<ZipReader> reader(new (std::nothrow) ZipReader(std::move(input), start));
     if (reader == nullptr) {
         *result = ZS_ALLOC_FAILED;
         return nullptr;

@@ -17,7 +17,9 @@ public:
     static constexpr size_t kLongestPath = 32767;   // of any path the file functions take
 
     // Null, with the reason in *result, when the input holds no readable archive.
-    static std::unique_ptr<ZipReader> Open(std::unique_ptr<ZipInput> input, const char* password, ZIPSTATUS* result);
+    // The archive starts at `start` in the input (ZipDirectory).
+    static std::unique_ptr<ZipReader> Open(std::unique_ptr<ArchiveInput> input, uint64_t start, const char* password,
+                                           ZIPSTATUS* result);
 
     ZIPSTATUS Describe(int index, ZIPENTRY64* entry);
     ZIPSTATUS Find(const wchar_t* name, bool ignoreCase, int* index, ZIPENTRY64* entry);
@@ -28,7 +30,7 @@ public:
     ZIPSTATUS UnzipToHandle(int index, HANDLE output);
 
 private:
-    explicit ZipReader(std::unique_ptr<ZipInput> input);
+    ZipReader(std::unique_ptr<ArchiveInput> input, uint64_t start);
     const char* Password() const { return m_password ? m_password->c_str() : nullptr; }
     void ClosePieceItem();
     // Describing, finding and whole-item extraction end the item in pieces: one that has given

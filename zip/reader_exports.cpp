@@ -5,6 +5,7 @@
 #include "zip/handle.h"
 #include "zip/reader.h"
 #include "zip/status.h"
+#include "zip/win32_io.h"
 
 #include <algorithm>
 #include <new>
@@ -47,10 +48,10 @@ ZIPSTATUS DescribeItem(HZIP h, int index, Entry* entry, ZIPENTRY64* wide)
     return Reader(h)->Describe(index, wide);
 }
 
-HZIP WrapReader(std::unique_ptr<ZipInput> input, const char* password)
+HZIP WrapReader(std::unique_ptr<ArchiveInput> input, uint64_t start, const char* password)
 {
     ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipReader> reader = ZipReader::Open(std::move(input), password, &result);
+    std::unique_ptr<ZipReader> reader = ZipReader::Open(std::move(input), start, password, &result);
     if (reader == nullptr) {
         ReaderResult(result);
         return nullptr;
@@ -78,13 +79,13 @@ HZIP OpenZip(const wchar_t* file, const char* password)
         ReaderResult(ZS_OPEN_FAILED);
         return nullptr;
     }
-    std::unique_ptr<ZipInput> input(new (std::nothrow) ZipInput(handle, true));
+    std::unique_ptr<ArchiveInput> input(new (std::nothrow) HandleInput(handle, true));
     if (input == nullptr) {
         CloseHandle(handle);
         ReaderResult(ZS_ALLOC_FAILED);
         return nullptr;
     }
-    return WrapReader(std::move(input), password);
+    return WrapReader(std::move(input), 0, password);
 }
 
 HZIP OpenZip(void* mem, unsigned int len, const char* password) { return OpenZip64(mem, len, password); }
@@ -95,27 +96,28 @@ HZIP OpenZip64(void* mem, unsigned long long len, const char* password)
         ReaderResult(ZS_BAD_ARGS);
         return nullptr;
     }
-    std::unique_ptr<ZipInput> input(new (std::nothrow) ZipInput(static_cast<const uint8_t*>(mem), len));
+    std::unique_ptr<ArchiveInput> input(new (std::nothrow) MemoryInput(static_cast<const uint8_t*>(mem), len));
     if (input == nullptr) {
         ReaderResult(ZS_ALLOC_FAILED);
         return nullptr;
     }
-    return WrapReader(std::move(input), password);
+    return WrapReader(std::move(input), 0, password);
 }
 
 HZIP OpenZipHandle(void* handle, const char* password)
 {
-    LARGE_INTEGER zero = {};
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !SetFilePointerEx(handle, zero, nullptr, FILE_CURRENT)) {
+    // The archive starts where the handle stands.
+    uint64_t start = 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !FilePosition(handle, &start)) {
         ReaderResult(ZS_UNSEEKABLE);
         return nullptr;
     }
-    std::unique_ptr<ZipInput> input(new (std::nothrow) ZipInput(handle, false));
+    std::unique_ptr<ArchiveInput> input(new (std::nothrow) HandleInput(handle, false));
     if (input == nullptr) {
         ReaderResult(ZS_ALLOC_FAILED);
         return nullptr;
     }
-    return WrapReader(std::move(input), password);
+    return WrapReader(std::move(input), start, password);
 }
 
 ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry)

@@ -66,7 +66,7 @@ bool IsPlainAscii(const std::string& text)
 
 } // namespace
 
-ZipWriter::ZipWriter(const char* password)
+ZipWriter::ZipWriter(const char* password, RandomSource& random) : m_random(random)
 {
     if (password != nullptr && *password != 0)
         m_password.reset(new std::string(password));
@@ -82,7 +82,8 @@ ZipWriter::~ZipWriter()
         CloseHandle(m_output);
 }
 
-std::unique_ptr<ZipWriter> ZipWriter::CreateForFile(const wchar_t* file, const char* password, ZIPSTATUS* result)
+std::unique_ptr<ZipWriter> ZipWriter::CreateForFile(const wchar_t* file, const char* password, RandomSource& random,
+                                                    ZIPSTATUS* result)
 {
     HANDLE output = file == nullptr ? INVALID_HANDLE_VALUE
                                     : CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -90,7 +91,7 @@ std::unique_ptr<ZipWriter> ZipWriter::CreateForFile(const wchar_t* file, const c
         *result = ZS_OPEN_FAILED;
         return nullptr;
     }
-    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password));
+    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password, random));
     if (writer == nullptr) {
         CloseHandle(output);
         *result = ZS_ALLOC_FAILED;
@@ -102,13 +103,14 @@ std::unique_ptr<ZipWriter> ZipWriter::CreateForFile(const wchar_t* file, const c
     return writer;
 }
 
-std::unique_ptr<ZipWriter> ZipWriter::CreateForHandle(HANDLE handle, const char* password, ZIPSTATUS* result)
+std::unique_ptr<ZipWriter> ZipWriter::CreateForHandle(HANDLE handle, const char* password, RandomSource& random,
+                                                      ZIPSTATUS* result)
 {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
         *result = ZS_BAD_ARGS;
         return nullptr;
     }
-    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password));
+    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password, random));
     if (writer == nullptr) {
         *result = ZS_ALLOC_FAILED;
         return nullptr;
@@ -122,13 +124,13 @@ std::unique_ptr<ZipWriter> ZipWriter::CreateForHandle(HANDLE handle, const char*
 }
 
 std::unique_ptr<ZipWriter> ZipWriter::CreateForMemory(void* memory, uint32_t length, const char* password,
-                                                      ZIPSTATUS* result)
+                                                      RandomSource& random, ZIPSTATUS* result)
 {
     if (length == 0) {
         *result = ZS_MEMORY_FULL;
         return nullptr;
     }
-    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password));
+    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password, random));
     if (writer == nullptr) {
         *result = ZS_ALLOC_FAILED;
         return nullptr;
@@ -323,7 +325,7 @@ ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
         // The writer always uses a data descriptor on encrypted items, so the check byte is
         // the high byte of the DOS time word.
         uint8_t header[kCipherHeaderSize];
-        if (!MakePlainCipherHeader(static_cast<uint8_t>(r.dosStamp >> 8), header))
+        if (!MakePlainCipherHeader(m_random, static_cast<uint8_t>(r.dosStamp >> 8), header))
             return ZS_WRITE_ERROR;
         m_keys = CipherKeys(m_password->c_str());
         m_keys.Encrypt(header, kCipherHeaderSize);

@@ -17,10 +17,13 @@ namespace loomkit::zip {
 
 class ZipWriter {
 public:
-    static std::unique_ptr<ZipWriter> CreateForFile(const wchar_t* file, const char* password, ZIPSTATUS* result);
-    static std::unique_ptr<ZipWriter> CreateForHandle(HANDLE handle, const char* password, ZIPSTATUS* result);
-    static std::unique_ptr<ZipWriter> CreateForMemory(void* memory, uint32_t length, const char* password,
+    // Encryption headers take their bytes from `random`, which outlives the writer.
+    static std::unique_ptr<ZipWriter> CreateForFile(const wchar_t* file, const char* password, RandomSource& random,
+                                                    ZIPSTATUS* result);
+    static std::unique_ptr<ZipWriter> CreateForHandle(HANDLE handle, const char* password, RandomSource& random,
                                                       ZIPSTATUS* result);
+    static std::unique_ptr<ZipWriter> CreateForMemory(void* memory, uint32_t length, const char* password,
+                                                      RandomSource& random, ZIPSTATUS* result);
     ~ZipWriter();
 
     ZIPSTATUS Add(const wchar_t* name, const SourceSpec& origin);
@@ -28,7 +31,7 @@ public:
     ZIPSTATUS Close();
 
 private:
-    ZipWriter(const char* password);
+    ZipWriter(const char* password, RandomSource& random);
 
     bool Write(const void* data, uint32_t n);
     bool Revisit(uint64_t position);
@@ -41,6 +44,7 @@ private:
     ZIPSTATUS Finish();
 
     std::unique_ptr<std::string> m_password;    // none when empty
+    RandomSource& m_random;
     HANDLE m_output = INVALID_HANDLE_VALUE;
     bool m_ownsOutput = false;
     HANDLE m_mapping = nullptr;

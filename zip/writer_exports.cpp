@@ -4,6 +4,7 @@
 
 #include "zip/handle.h"
 #include "zip/status.h"
+#include "zip/win32_io.h"
 #include "zip/writer.h"
 
 #include <new>
@@ -11,6 +12,8 @@
 using namespace loomkit::zip;
 
 namespace {
+
+SystemRandom g_random;
 
 ZipWriter* Writer(HZIP h) { return static_cast<ZipWriter*>(h->object); }
 
@@ -45,21 +48,21 @@ bool IsZipHandleZ(HZIP h) { return h != nullptr && h->kind == kWriterKind; }
 HZIP CreateZip(const wchar_t* file, const char* password)
 {
     ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForFile(file, password, &result);
+    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForFile(file, password, g_random, &result);
     return WrapWriter(std::move(writer), result);
 }
 
 HZIP CreateZip(void* mem, unsigned int len, const char* password)
 {
     ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForMemory(mem, len, password, &result);
+    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForMemory(mem, len, password, g_random, &result);
     return WrapWriter(std::move(writer), result);
 }
 
 HZIP CreateZipHandle(void* handle, const char* password)
 {
     ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForHandle(handle, password, &result);
+    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForHandle(handle, password, g_random, &result);
     return WrapWriter(std::move(writer), result);
 }
 

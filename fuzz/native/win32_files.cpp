@@ -2,7 +2,6 @@
 // the C library: a HANDLE is a file descriptor, a page-file mapping anonymous memory, and local
 // time the C library's time zone as it stands now (as Windows converts file times).
 #include <windows.h>
-#include <bcrypt.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +10,6 @@
 #include <map>
 #include <string>
 #include <sys/mman.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,15 +266,4 @@ void GetSystemTimeAsFileTime(FILETIME* time)
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     *time = FromTicks((now.tv_sec + kUnixEpochSeconds) * kTicksPerSecond + now.tv_nsec / 100);
-}
-
-NTSTATUS BCryptGenRandom(void* algorithm, unsigned char* buffer, ULONG bytes, ULONG flags)
-{
-    for (ULONG done = 0; done < bytes;) {
-        ssize_t got = getrandom(buffer + done, bytes - done, 0);
-        if (got <= 0)
-            return -1;
-        done += static_cast<ULONG>(got);
-    }
-    return 0;
 }
