@@ -4,6 +4,7 @@
 #include "loomkit/menus.h"
 
 #include "menus/framework_route.h"
+#include "menus/image_cache.h"
 #include "menus/item_buffer.h"
 #include "menus/popup_watch.h"
 #include "menus/shadow.h"
@@ -126,6 +127,7 @@ void CMenuXP::UninitializeHook()
     menus::UnregisterFrameworkRoute();
     menus::ItemBuffer::Release();
     menus::ReleaseShadowSurfaces();
+    menus::ReleaseImageCache();
 }
 
 LRESULT CALLBACK CMenuXP::WindowsHook(int code, WPARAM wParam, LPARAM lParam)

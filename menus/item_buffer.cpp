@@ -1,6 +1,8 @@
 // item_buffer.cpp -- the kept off-screen surface of menu items.
 #include "menus/item_buffer.h"
 
+#include "menus/target_depth.h"
+
 #include <algorithm>
 
 namespace menus {
@@ -21,7 +23,7 @@ struct Surface {
     bool Fits(HDC target, const CRect& rect) const
     {
         return dc.GetSafeHdc() && rect.Width() <= size.cx && rect.Height() <= size.cy &&
-               ::GetDeviceCaps(target, BITSPIXEL) == bitsPerPixel;
+               TargetDepth(target) == bitsPerPixel;
     }
 
     bool Make(HDC target, const CRect& rect)
@@ -36,7 +38,7 @@ struct Surface {
         }
         original = dc.SelectObject(bitmap);
         size = wanted;
-        bitsPerPixel = ::GetDeviceCaps(target, BITSPIXEL);
+        bitsPerPixel = TargetDepth(target);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #define OEMRESOURCE // OBM_CHECK, before the first Windows header
 #include "menus/item_painter.h"
 
+#include "menus/image_cache.h"
 #include "menus/item_data.h"
 #include "menus/shadow.h"
 
@@ -93,7 +94,7 @@ void DrawImage(CDC& dc, const CMenuItem& item, const CRect& rc, const MenuItemSt
     if (item.IsDisabled())
         return;
     const int offset = raised ? 2 : 3;
-    ::ImageList_Draw(image.m_hImgList, image.m_nIndex, dc, rc.left + offset, rc.top + offset, ILD_TRANSPARENT);
+    DrawListImage(dc, image.m_hImgList, image.m_nIndex, rc.left + offset, rc.top + offset);
 }
 
 bool KeyboardCuesShown()
