@@ -4,6 +4,7 @@
 // background once before it is used so.
 #include "menus/image_cache.h"
 
+#include "menus/dib_surface.h"
 #include "menus/target_depth.h"
 
 #include <algorithm>
@@ -13,75 +14,6 @@
 namespace menus {
 
 namespace {
-
-// A 32-bit top-down DIB section selected into a memory context of its own.
-class Surface {
-public:
-    Surface() = default;
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface() { Free(); }
-
-    bool Make(int width, int height)
-    {
-        Free();
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_dc = ::CreateCompatibleDC(nullptr);
-        if (!m_bitmap || !m_dc) {
-            Free();
-            return false;
-        }
-        m_original = ::SelectObject(m_dc, m_bitmap);
-        m_bits = static_cast<uint32_t*>(bits);
-        m_width = width;
-        m_height = height;
-        return true;
-    }
-
-    void Free()
-    {
-        if (m_dc) {
-            ::SelectObject(m_dc, m_original);
-            ::DeleteDC(m_dc);
-        }
-        if (m_bitmap)
-            ::DeleteObject(m_bitmap);
-        m_dc = nullptr;
-        m_bitmap = nullptr;
-        m_original = nullptr;
-        m_bits = nullptr;
-        m_width = m_height = 0;
-    }
-
-    void Swap(Surface& other) noexcept
-    {
-        std::swap(m_dc, other.m_dc);
-        std::swap(m_bitmap, other.m_bitmap);
-        std::swap(m_original, other.m_original);
-        std::swap(m_bits, other.m_bits);
-        std::swap(m_width, other.m_width);
-        std::swap(m_height, other.m_height);
-    }
-
-    HDC DC() const { return m_dc; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    uint32_t& At(int x, int y) { return m_bits[y * m_width + x]; }
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_original = nullptr;
-    uint32_t* m_bits = nullptr;
-    int m_width = 0, m_height = 0;
-};
 
 // The list's own pixels of a picture (image and mask rows), which tell whether it changed.
 struct Picture {
@@ -196,7 +128,7 @@ private:
     {
         if (m_atlas.DC() && m_used + rows <= m_atlas.Height())
             return true;
-        Surface grown;
+        DibSurface grown;
         if (!grown.Make(kAtlasWidth, std::max(2 * m_atlas.Height(), std::max(m_used + rows, 64))))
             return false;
         if (m_atlas.DC())
@@ -242,7 +174,7 @@ private:
     }
 
     std::vector<Entry> m_entries;
-    Surface m_atlas, m_check;
+    DibSurface m_atlas, m_check;
     int m_used = 0; // atlas rows taken
 };
 

@@ -1,6 +1,7 @@
 // shadow.cpp -- the popup drop shadow, from a source context into a destination, shaded in memory.
 #include "menus/shadow.h"
 
+#include "menus/dib_surface.h"
 #include "menus/shadow_geometry.h"
 
 #include <framework/dc.h>
@@ -12,67 +13,6 @@
 namespace menus {
 
 namespace {
-
-// A 32-bit top-down DIB section in a memory context of its own, kept between shadows and grown
-// as needed.
-class DibSurface {
-public:
-    ~DibSurface() { Free(); }
-
-    bool Ensure(int width, int height)
-    {
-        if (m_dc && width <= m_width && height <= m_height)
-            return true;
-        // Wide enough for a bottom band and tall enough for a right one: the two take turns.
-        width = std::max(width, m_width);
-        height = std::max(height, m_height);
-        Free();
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_dc = ::CreateCompatibleDC(nullptr);
-        if (!m_bitmap || !m_dc) {
-            Free();
-            return false;
-        }
-        m_original = ::SelectObject(m_dc, m_bitmap);
-        m_bits = static_cast<uint32_t*>(bits);
-        m_width = width;
-        m_height = height;
-        return true;
-    }
-
-    void Free()
-    {
-        if (m_dc) {
-            if (m_original)
-                ::SelectObject(m_dc, m_original);
-            ::DeleteDC(m_dc);
-        }
-        if (m_bitmap)
-            ::DeleteObject(m_bitmap);
-        m_dc = nullptr;
-        m_bitmap = nullptr;
-        m_original = nullptr;
-        m_bits = nullptr;
-        m_width = m_height = 0;
-    }
-
-    HDC DC() const { return m_dc; }
-    uint32_t& At(int x, int y) { return m_bits[y * m_width + x]; }
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_original = nullptr;
-    uint32_t* m_bits = nullptr;
-    int m_width = 0, m_height = 0;
-};
 
 // The source's pixels and the destination's, as the shadow reads and writes them.
 DibSurface g_source, g_dest;
