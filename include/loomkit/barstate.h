@@ -1,5 +1,6 @@
 // barstate.h -- the places of a frame's control bars kept in an INI file by the library's INI
 // engine, so that toolbars come back docked, floating or hidden where the user left them.
+// For the thread of the frame, the host's user-interface thread.
 //
 // The framework gathers and applies the places (CFrameWnd::GetBarState and SetBarState); these
 // functions store them. A profile takes the sections "<profile>-Summary" (the value "Bars", the

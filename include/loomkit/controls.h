@@ -1,5 +1,6 @@
 // controls.h -- the XP-look controls: CToolBarXP, CStatusBarXP, CButtonXP, CComboBoxXP with its
 // edit CComboEditXP, and the hover tracker the button and the combo box share.
+// For the host's user-interface thread, which owns the windows.
 #pragma once
 
 #include "loomkit/export.h"

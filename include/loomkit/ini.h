@@ -2,7 +2,13 @@
 // read from and written to a text format and a compact binary format.
 //
 // Every operation answers 1 or 0 (or a count) and writes each failure as one wide-character
-// message, beginning with a line feed, to the process's standard error stream.
+// message, beginning with a line feed, to the process's standard error stream (msvcrt's stderr:
+// a GUI host sees them only when started with it redirected). A text load ends there with a
+// summary of its errors and warnings, a binary one with a notice, and Report lists the tree there.
+// The messages are for people to read; the library's own tools count them through a seam inside
+// the library (ini/diagnostic_capture.h), which is not part of these headers.
+// For the host's user-interface thread: each tree belongs to its CINIFile, but the diagnostic
+// stream is one per process, unlocked.
 #pragma once
 
 #include "loomkit/export.h"

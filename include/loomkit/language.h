@@ -1,5 +1,7 @@
 // language.h -- CLanguage: translated user-interface texts, the installed languages and the
 // translation of design-library category names.
+// For the host's user-interface thread. The application object's CLanguage (loomkit/module.h), the
+// one GetStr and Reloadlang use, holds the process's tables, unlocked.
 #pragma once
 
 #include "loomkit/export.h"

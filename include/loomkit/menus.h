@@ -12,7 +12,10 @@
 // so too, and a message it forwarded is not answered a second time.
 //
 // The engine's state is static data of CMenuXP, defined in the library; hosts change it only
-// through the functions below.
+// through the functions below. Its maps, hooks and counters are one per process, unlocked: every
+// call is for the thread that installed the hook. A prepared item's dwItemData (and its
+// owner-drawn type) is the engine's: it holds the item's measures, so a host keeps its own
+// per-item data elsewhere.
 #pragma once
 
 #include "loomkit/export.h"

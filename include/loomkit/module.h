@@ -1,4 +1,6 @@
 // module.h -- the library's application object and the exported entry points to its texts.
+// Like every entry point of the library, these are for the host's user-interface thread: the
+// language tables they read (m_Language) are one per process, unlocked; Reloadlang replaces them.
 #pragma once
 
 #include "loomkit/export.h"

@@ -1,5 +1,6 @@
 // paths.h -- CSysPath: the suite's data folder, its standard sub-folders and configuration files.
 // Every folder answered ends with a backslash; nothing is created or checked on the way.
+// For the host's user-interface thread, like every entry point of the library.
 #pragma once
 
 #include "loomkit/export.h"

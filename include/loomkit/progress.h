@@ -1,5 +1,6 @@
 // progress.h -- progress reporting: the CProgressLine interface and CProgressMsgWnd, a framed
 // message window with a gradient progress bar placed over its parent.
+// For the host's user-interface thread, which owns the window.
 #pragma once
 
 #include "loomkit/export.h"

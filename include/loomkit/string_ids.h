@@ -1,8 +1,7 @@
 /* string_ids.h -- the string identifiers of the library's own tables that a host asks GetStr
  * for (loomkit/module.h), with their English texts. Plain #defines, so that resource scripts can
  * include this file as well as C++. A host's own texts live in its own string resources; the
- * library's tables hold the suite's texts in five languages (see "Using the library in a GUI
- * host" in the README).
+ * library's tables hold the suite's texts in five languages (see "A GUI host" in the README).
  */
 #ifndef LOOMKIT_STRING_IDS_H
 #define LOOMKIT_STRING_IDS_H

@@ -1,4 +1,6 @@
 // xpui.h -- the flat XP look: colour arithmetic and the drawing helpers the controls share.
+// For the host's user-interface thread; the Windows version class (GetWinVersionClass) is cached
+// once per process, unlocked.
 //
 // Colours are derived at paint time from the system colours by moving luminance and
 // saturation in the HLS model (AdjustHLS). Off-screen drawing goes through CBufferDC; pens,

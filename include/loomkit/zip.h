@@ -1,6 +1,8 @@
 // zip.h -- ZIP archives: creating them in files, behind handles or in memory, and opening,
 // listing and extracting them, with optional traditional PKWARE encryption.
 // Every function answers with a ZIPSTATUS code; FormatZipMessageU/Z turn a code into text.
+// For the host's user-interface thread: each side's last result (ZS_LAST) is kept for the whole
+// process, without a lock.
 //
 // Sizes: items, archives and offsets of any size up to 2^64 - 1 bytes, and up to 2^31 - 1 items
 // per archive, are read and written (the ZIP64 extensions, used only where the classic 32-bit
@@ -20,31 +22,31 @@ typedef HZIP__* HZIP;
 typedef unsigned long ZIPSTATUS;
 
 // Failures of the system or of the data (bits 8-15).
-const ZIPSTATUS ZS_OK = 0x00000000;
-const ZIPSTATUS ZS_LAST = 0x00000001;          // for the formatters: the side's last result
-const ZIPSTATUS ZS_DUP_FAILED = 0x00000100;
-const ZIPSTATUS ZS_OPEN_FAILED = 0x00000200;
-const ZIPSTATUS ZS_ALLOC_FAILED = 0x00000300;
-const ZIPSTATUS ZS_WRITE_ERROR = 0x00000400;
-const ZIPSTATUS ZS_NOT_FOUND = 0x00000500;
-const ZIPSTATUS ZS_MORE_DATA = 0x00000600;
-const ZIPSTATUS ZS_BAD_ARCHIVE = 0x00000700;
-const ZIPSTATUS ZS_READ_ERROR = 0x00000800;
-const ZIPSTATUS ZS_NEED_PASSWORD = 0x00001000;
+const ZIPSTATUS ZS_OK = 0x00000000;             // success
+const ZIPSTATUS ZS_LAST = 0x00000001;           // formatters only: U formats the reader's last result, Z the writer's
+const ZIPSTATUS ZS_DUP_FAILED = 0x00000100;     // answered by no function now; its number stays taken
+const ZIPSTATUS ZS_OPEN_FAILED = 0x00000200;    // a file could not be opened or made: archive, source, target, folder
+const ZIPSTATUS ZS_ALLOC_FAILED = 0x00000300;   // out of memory
+const ZIPSTATUS ZS_WRITE_ERROR = 0x00000400;    // writing failed: the archive (or deflate), an extracted file or handle
+const ZIPSTATUS ZS_NOT_FOUND = 0x00000500;      // FindZipItem: no item has that name
+const ZIPSTATUS ZS_MORE_DATA = 0x00000600;      // UnzipItem into memory: the buffer is full and the item goes on
+const ZIPSTATUS ZS_BAD_ARCHIVE = 0x00000700;    // no archive, or a damaged one: lying records, overlaps, data cut short
+const ZIPSTATUS ZS_READ_ERROR = 0x00000800;     // a source being added could not be read; an item's extra field is cut
+const ZIPSTATUS ZS_NEED_PASSWORD = 0x00001000;  // an encrypted item without its password; Z has no text for it
 // Errors of the caller (bits 16-23).
-const ZIPSTATUS ZS_BAD_ARGS = 0x00010000;
-const ZIPSTATUS ZS_NOT_MEMORY_ZIP = 0x00020000;
-const ZIPSTATUS ZS_MEMORY_FULL = 0x00030000;
-const ZIPSTATUS ZS_PREVIOUS_ERROR = 0x00040000;
-const ZIPSTATUS ZS_ADDING_ENDED = 0x00050000;
-const ZIPSTATUS ZS_SIZE_CHANGED = 0x00060000;
-const ZIPSTATUS ZS_PARTIAL_UNZIP = 0x00070000;
-const ZIPSTATUS ZS_WRONG_KIND = 0x00080000;
+const ZIPSTATUS ZS_BAD_ARGS = 0x00010000;       // null handle or pointer, index out of range, target outside the base
+const ZIPSTATUS ZS_NOT_MEMORY_ZIP = 0x00020000; // ZipGetMemory on an archive written to a file or a handle
+const ZIPSTATUS ZS_MEMORY_FULL = 0x00030000;    // the memory archive's block is full (or was given no length)
+const ZIPSTATUS ZS_PREVIOUS_ERROR = 0x00040000; // ZipAdd after the output failed: the archive takes nothing more
+const ZIPSTATUS ZS_ADDING_ENDED = 0x00050000;   // ZipAdd after ZipGetMemory finished the archive
+const ZIPSTATUS ZS_SIZE_CHANGED = 0x00060000;   // a source grew or ended short while being added: that item is left out
+const ZIPSTATUS ZS_PARTIAL_UNZIP = 0x00070000;  // an item in pieces was ended by another call; the next one restarts it
+const ZIPSTATUS ZS_WRONG_KIND = 0x00080000;     // a reader's handle given to the writer's functions, or the other way
 // Internal failures (bits 24-31).
-const ZIPSTATUS ZS_NOT_READY = 0x01000000;
-const ZIPSTATUS ZS_UNSEEKABLE = 0x02000000;
-const ZIPSTATUS ZS_NO_CHANGE = 0x04000000;
-const ZIPSTATUS ZS_CODEC_ERROR = 0x05000000;
+const ZIPSTATUS ZS_NOT_READY = 0x01000000;      // the writer has no output (the library's fault)
+const ZIPSTATUS ZS_UNSEEKABLE = 0x02000000;     // OpenZipHandle: the handle cannot seek; the writer could not seek back
+const ZIPSTATUS ZS_NO_CHANGE = 0x04000000;      // a stored item's size differs from its header's (the library's fault)
+const ZIPSTATUS ZS_CODEC_ERROR = 0x05000000;    // an item's compressed data is damaged or could not be read
 
 // One item of an archive, as GetZipItem and FindZipItem describe it. The host allocates it,
 // so its layout never changes.
@@ -130,7 +132,8 @@ LOOMKIT_API ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHand
 LOOMKIT_API ZIPSTATUS ZipAddHandle(HZIP h, const wchar_t* name, void* sourceHandle, unsigned int sourceLen);
 LOOMKIT_API ZIPSTATUS ZipAddHandle64(HZIP h, const wchar_t* name, void* sourceHandle, unsigned long long sourceLen);
 LOOMKIT_API ZIPSTATUS ZipAddFolder(HZIP h, const wchar_t* name);
-// Finishes the archive and hands out a memory archive's block and length.
+// Finishes the archive and hands out a memory archive's block and length. A block the writer
+// obtained itself (CreateZip with a null block) is freed by CloseZipZ: copy what you keep first.
 LOOMKIT_API ZIPSTATUS ZipGetMemory(HZIP h, void** buffer, unsigned long* length);
 LOOMKIT_API ZIPSTATUS CloseZipZ(HZIP h);
 
