@@ -10,6 +10,7 @@
 #include "gallery_frame.h"
 #include "gallery_ids.h"
 #include "gallery_menus.h"
+#include "gallery_sketch.h"
 
 #include <loomkit/menus.h>
 #include <loomkit/progress.h>
@@ -113,7 +114,6 @@ public:
         if (!frame->LoadFrame(IDR_GALLERY, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN))
             return false; // deleted on the way
         m_frame = frame;
-        m_menuBar = ::GetMenu(*frame);
         theApp.m_pMainWnd = frame;
         StartXPMenus(*frame);
         frame->MoveWindow(60, 60, 700, 300);
@@ -140,11 +140,11 @@ public:
     GalleryFrame& Frame() { return *m_frame; }
 
     // Puts the frame's own menu bar back after an exhibit showed another with SetMenu, which the
-    // MDI client never heard of: its record still names this bar, so WM_MDISETMENU would see no
+    // MDI client never heard of: its record still names that bar, so WM_MDISETMENU would see no
     // change.
-    void RestoreMenuBar()
+    void RestoreMenuBar(HMENU own)
     {
-        ::SetMenu(*m_frame, m_menuBar);
+        ::SetMenu(*m_frame, own);
         m_frame->DrawMenuBar();
     }
 
@@ -220,7 +220,6 @@ private:
 
     const Options& m_options;
     GalleryFrame* m_frame = nullptr; // owns itself: deleted when its window goes
-    HMENU m_menuBar = nullptr;       // the frame's own, from its resources
     int m_exhibits = 0;
 };
 
@@ -256,19 +255,23 @@ void ShowProgress(Gallery& gallery)
     }
 }
 
+ScreenSnapshot ScreenSnapshotOf(Gallery& gallery)
+{
+    return [&gallery](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); };
+}
+
 // The XP-look menus: a menu bar of their own on the gallery's frame, and its popups; the frame's
 // own bar comes back afterwards. Their commands mostly have no handlers: the frame leaves their
 // items as they are made instead of disabling them while the exhibit runs.
 void ShowMenus(Gallery& gallery)
 {
     CMDIFrameWnd& frame = gallery.Frame();
+    const HMENU own = ::GetMenu(frame);
     frame.m_bAutoMenuEnable = FALSE;
-    ShowXPMenus(
-        frame, [&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); },
-        [&] {
-            frame.m_bAutoMenuEnable = TRUE;
-            gallery.RestoreMenuBar();
-        });
+    ShowXPMenus(frame, ScreenSnapshotOf(gallery), [&] {
+        frame.m_bAutoMenuEnable = TRUE;
+        gallery.RestoreMenuBar(own);
+    });
 }
 
 // The frame itself: the exhibits tiled and one maximised, which puts its system menu and icon in
@@ -367,16 +370,63 @@ void ShowAbout(Gallery& gallery)
 // buttons and a combo box.
 void ShowControls(Gallery& gallery)
 {
-    ShowXPControls(gallery.Frame(), {[&](const wchar_t* state, const RECT& area) { gallery.SnapshotScreen(state, area); },
-                    [&](const wchar_t* state, HWND window) {
+    ShowXPControls(gallery.Frame(), {ScreenSnapshotOf(gallery), [&](const wchar_t* state, HWND window) {
                         ::RedrawWindow(window, nullptr, nullptr,
                                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
                         gallery.SnapshotWindow(state, window);
                     }});
 }
 
+// A view's own context menu: the sketch view forwards none of the menu's messages, and the
+// framework routes them to the XP engine.
+void ShowSketch(Gallery& gallery)
+{
+    CWnd* pane = gallery.AddPanel(L"Sketch view with a context menu of its own");
+    SketchView* view = pane ? SketchView::Open(pane) : nullptr;
+    if (!view) {
+        Print(L"  cannot make the sketch view\n");
+        return;
+    }
+    view->UpdateWindow();
+    ShowSketchMenu(*view, ScreenSnapshotOf(gallery));
+}
+
+// View > Language: the frame's title and menu bar, the status bar's prompt and indicators and
+// the framework's texts are re-read in French (the gallery's French table overrides the
+// framework's texts by identifier), the View popup opens in French; then back to English.
+void ShowLanguage(Gallery& gallery)
+{
+    GalleryFrame& frame = gallery.Frame();
+    for (const UINT language : {ID_GALLERY_FRENCH, ID_GALLERY_ENGLISH}) {
+        const bool french = language == ID_GALLERY_FRENCH;
+        frame.SendMessage(WM_COMMAND, language);
+        Gallery::PumpMessages();
+        CString title;
+        frame.GetWindowText(title);
+        wchar_t firstMenu[64] = {};
+        ::GetMenuStringW(::GetMenu(frame), 0, firstMenu, 64, MF_BYPOSITION);
+        CString indicators;
+        for (int pane = 1; pane < 4; ++pane)
+            indicators += L" \"" + frame.m_statusBar.GetPaneText(pane) + L"\"";
+        Print(L"  %s: title \"%s\", menu bar's first item \"%s\", status \"%s\", indicators%s\n",
+              french ? L"French" : L"English", title.GetString(), firstMenu,
+              frame.m_statusBar.GetPaneText(0).GetString(), indicators.GetString());
+        gallery.Snapshot(french ? L"language-french" : L"language-english");
+        if (!french)
+            break;
+        // The View popup of the French bar, from code; its language submenu beside it.
+        const HMENU view = ::GetSubMenu(::GetMenu(frame), 2);
+        CRect gallerySpot;
+        frame.GetWindowRect(&gallerySpot);
+        SnapshotNextPopup(L"language-french-view", ScreenSnapshotOf(gallery));
+        frame.SetForegroundWindow();
+        ::TrackPopupMenu(view, TPM_RETURNCMD, gallerySpot.left + 120, gallerySpot.top + 50, 0, frame, nullptr);
+    }
+}
+
 using Exhibit = void (*)(Gallery&);
-constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame, ShowBars, ShowAbout, ShowControls};
+constexpr Exhibit kExhibits[] = {ShowProgress, ShowMenus, ShowFrame,  ShowBars,
+                                 ShowAbout,    ShowControls, ShowSketch, ShowLanguage};
 
 void RunGallery(const Options& options)
 {

@@ -5,11 +5,17 @@
 #include "demo.h"
 #include "gallery_ids.h"
 
+#include <loomkit/language.h>
 #include <loomkit/menus.h>
+#include <loomkit/module.h>
+#include <loomkit/paths.h>
+#include <loomkit/string_ids.h>
+#include <loomkit/string_tables.h>
 
 #include <framework/cmdui.h>
 #include <framework/fwres.h>
 #include <framework/menu.h>
+#include <framework/reslang.h>
 
 namespace demo {
 
@@ -22,6 +28,9 @@ BOOL ThreadDialog::OnInitDialog()
     m_wndCancel.SubclassDlgItem(IDCANCEL, this);
     m_wndApply.SubclassDlgItem(IDC_GALLERY_DIALOG_APPLY, this);
     m_wndThread.SubclassDlgItem(IDC_GALLERY_DIALOG_THREAD, this);
+    // The buttons' captions are the library's own texts, in its current language.
+    m_wndOK.SetWindowText(GetStr(LK_IDS_OK));
+    m_wndCancel.SetWindowText(GetStr(LK_IDS_CANCEL));
     for (const wchar_t* thread : {L"Polyester 40", L"Rayon 40", L"Cotton 50", L"Metallic"})
         m_wndThread.AddString(thread);
     m_wndThread.SetCurSel(1);
@@ -87,7 +96,9 @@ bool GalleryFrame::CreateWindowBar()
 }
 
 // The menu engine draws the XP look for the frame's menus: the frame hands it their owner-drawn
-// items and each popup as it opens.
+// items and each popup as it opens. The framework would route these messages to the engine by
+// itself, as it does for the sketch view's context menu; the frame keeps the explicit calls to
+// show that they still work beside the routing.
 void GalleryFrame::OnMeasureItem(int idCtl, MEASUREITEMSTRUCT* measure)
 {
     if (measure->CtlType == ODT_MENU)
@@ -121,6 +132,31 @@ void GalleryFrame::OnEnterIdle(UINT why, CWnd* who)
         m_onMenuIdle = nullptr;
         run();
     }
+}
+
+// The framework has put the new language's menu bar on the frame: prepared as the first one was.
+void GalleryFrame::OnResourceLanguageChanged()
+{
+    CMDIFrameWnd::OnResourceLanguageChanged();
+    CMenuXP::UpdateMenuBar(this);
+    DrawMenuBar();
+}
+
+// The library's tables (its own texts, through GetStr) and the gallery's resources with the
+// framework's texts switch together; the gallery's French table sits beside the library's.
+void GalleryFrame::OnLanguage(UINT id)
+{
+    const int language = id == ID_GALLERY_FRENCH ? LK_LANGID_FRENCH : LK_LANGID_ENGLISH;
+    ::CreateDirectoryW(CSysPath::GetPathLanguages(), nullptr); // lang.ini's folder, on a first run
+    CLanguage::SetCurrentLanguageIndex(language);
+    Reloadlang();
+    AfxSetResourceLanguage(static_cast<LANGID>(language));
+}
+
+void GalleryFrame::OnUpdateLanguage(CCmdUI* cmdUI)
+{
+    const bool french = AfxGetResourceLanguage() == LK_LANGID_FRENCH;
+    cmdUI->SetRadio((cmdUI->m_nID == ID_GALLERY_FRENCH) == french);
 }
 
 void GalleryFrame::OnExhibitClose()
@@ -177,6 +213,8 @@ const AFX_CMDMAP_ENTRY GalleryFrame::commandEntries[] = {
     {CToolBarXP::DropDownCommand(ID_GALLERY_COLOUR), &GalleryFrame::OnColourDropDown},
     {IDC_GALLERY_STITCH, &GalleryFrame::OnStitch},
     {ID_GALLERY_THREADS, &GalleryFrame::OnThreadSettings},
+    {ID_GALLERY_ENGLISH, ID_GALLERY_FRENCH, &GalleryFrame::OnLanguage},
+    {ID_GALLERY_ENGLISH, ID_GALLERY_FRENCH, &GalleryFrame::OnUpdateLanguage},
     {ID_GALLERY_WINDOW_BAR, &GalleryFrame::OnBarCheck},
     {ID_GALLERY_WINDOW_BAR, &GalleryFrame::OnUpdateControlBarMenu},
 };

@@ -1,7 +1,8 @@
 // gallery_frame.h -- the gallery's main window, an application in the suite's look: an MDI frame
 // with XP-look menus whose items take the images of its XP toolbars (the design bar, with the
 // Colour drop-down and the stitch box, and the window bar), an XP status bar with the commands'
-// prompts, and the thread-settings dialog of XP buttons and a combo box.
+// prompts, the thread-settings dialog of XP buttons and a combo box, and its texts in English or
+// in French (View > Language).
 #pragma once
 
 #include <loomkit/controls.h>
@@ -48,6 +49,7 @@ protected:
     LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override;
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
     void OnEnterIdle(UINT why, CWnd* who) override;
+    void OnResourceLanguageChanged() override;
 
 private:
     bool CreateDesignBar();
@@ -64,6 +66,8 @@ private:
     void OnUpdatePrint(CCmdUI* cmdUI);
     void OnStitch();
     void OnThreadSettings();
+    void OnLanguage(UINT id);
+    void OnUpdateLanguage(CCmdUI* cmdUI);
 
     BOOL m_bold = TRUE;
 };

@@ -29,6 +29,10 @@
 #define ID_GALLERY_GREEN 141
 #define ID_GALLERY_BLUE 142
 
+/* View > Language: the gallery's texts in English or in French. */
+#define ID_GALLERY_ENGLISH 150
+#define ID_GALLERY_FRENCH 151
+
 /* The window toolbar's control identifier, also its View menu item's command: past the
  * framework's own bars (AFX_IDW_CONTROLBAR_FIRST + 32 on). */
 #define ID_GALLERY_WINDOW_BAR 0xE820
@@ -39,5 +43,8 @@
 #define IDD_GALLERY_DIALOG 410
 #define IDC_GALLERY_DIALOG_THREAD 411
 #define IDC_GALLERY_DIALOG_APPLY 412
+
+/* The context menu of the sketch view, an exhibit pane's own. */
+#define IDR_GALLERY_SKETCH 420
 
 #endif

@@ -195,12 +195,13 @@ void Type(std::initializer_list<WORD> keys)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// The visible popup-menu window showing a menu.
+// The visible popup-menu window showing a menu (any menu, for a null one).
 HWND PopupOf(HMENU menu)
 {
     for (HWND hwnd = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); hwnd;
          hwnd = FindWindowExW(nullptr, hwnd, L"#32768", nullptr))
-        if (IsWindowVisible(hwnd) && reinterpret_cast<HMENU>(SendMessageW(hwnd, MN_GETHMENU, 0, 0)) == menu)
+        if (IsWindowVisible(hwnd) &&
+            (!menu || reinterpret_cast<HMENU>(SendMessageW(hwnd, MN_GETHMENU, 0, 0)) == menu))
             return hwnd;
     return nullptr;
 }
@@ -272,6 +273,14 @@ void StopXPMenus()
     if (g_images)
         ImageList_Destroy(g_images);
     g_images = nullptr;
+}
+
+void SnapshotNextPopup(const wchar_t* state, const ScreenSnapshot& snapshot)
+{
+    StartSteps({[] {}, [state, snapshot] {
+                    if (HWND popup = PopupOf(nullptr))
+                        snapshot(state, Around({ScreenRect(popup)}));
+                }});
 }
 
 void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std::function<void()>& restoreMenuBar)

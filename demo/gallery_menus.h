@@ -23,4 +23,8 @@ void StopXPMenus();
 // of a maximised exhibit, which stays the system's.
 void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std::function<void()>& restoreMenuBar);
 
+// Saves a snapshot of the next popup menu to open, under the state name, and closes it: the caller
+// then opens a menu from code, whose loop takes the snapshot.
+void SnapshotNextPopup(const wchar_t* state, const ScreenSnapshot& snapshot);
+
 } // namespace demo
