@@ -252,7 +252,7 @@ def run(host, folder):
     keys("Escape", "Escape")
 
     # The toolbar to the left once more, then Alt+F4: the bars' places go to gui_host.ini.
-    state = host.probe()
+    state = host.wait_for(lambda s: "toolbar" in s and not s.get("popup"), "the French menu closed")
     bar, client = state["toolbar"]["rect"], state["client"]
     drag((bar[0] + 3, middle(bar)[1]), (client[0] + 4, client[1] + 200))
     host.wait_for(lambda s: s["toolbar"]["dock"] == AFX_IDW_DOCKBAR_LEFT, "the toolbar at the left")
