@@ -9,6 +9,7 @@
 #include <loomkit/menus.h>
 
 #include <framework/dc.h>
+#include <framework/frame.h>
 #include <framework/fwres.h>
 #include <framework/menu.h>
 
@@ -41,23 +42,31 @@ void SketchView::OnPaint()
         }
 }
 
+// The menu opens where the mouse was clicked, or at the view's middle for the keyboard's
+// Shift+F10, whose point is (-1, -1). Its command comes to the view as WM_COMMAND.
 void SketchView::OnContextMenu(CWnd*, CPoint point)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_GALLERY_SKETCH))
-        return;
-    if (point.x == -1 && point.y == -1) { // from the keyboard: at the view's middle
+    if (point == CPoint(-1, -1)) {
         CRect client;
         GetClientRect(&client);
         point = client.CenterPoint();
         ClientToScreen(&point);
     }
-    const HMENU popup = ::GetSubMenu(menu.GetSafeHmenu(), 0);
-    const UINT command =
-        ::TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, m_hWnd, nullptr);
-    m_lastMenuXP = CMenuXP::IsOwnerDrawn(popup);
-    if (command) // the frame has the handlers
-        AfxGetMainWnd()->SendMessage(WM_COMMAND, command);
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_GALLERY_SKETCH))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+    m_lastMenuXP = CMenuXP::IsOwnerDrawn(popup->GetSafeHmenu());
+}
+
+// The view has no handlers of its own: its commands, and their update handlers, are the frame's.
+BOOL SketchView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CFrameWnd* frame = GetTopLevelFrame();
+    return frame && frame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void ShowSketchMenu(SketchView& view, const ScreenSnapshot& snapshot)
