@@ -6,13 +6,14 @@
 Text INI seeds are the line cases of the text reader's tests, each in a file of its own, the
 robustness test's sample and lines near the reader's limit; string-table seeds are pieces of the
 five shipped tables and the table test's line cases; ZIP seeds are archives that Python's zipfile
-and Info-ZIP zip make from a few items. The binary INI seeds are made from the text seeds by the
+and Info-ZIP zip make from a few items, and lists of items for the writer to write. The binary INI seeds are made from the text seeds by the
 engine's own writer (ini_seeds, a program of the native build), not here.
 """
 import ast
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -125,11 +126,34 @@ def zip_seeds(out):
             subprocess.run(['zip', '-q'] + options + [target] + names, cwd=work, check=True)
 
 
+def zip_item_lists(out):
+    """Inputs the zip target reads as lists of items to write: one per output (a memory block, one
+    that cannot seek) with and without a password, each with a folder and, deflated and stored,
+    an item from every source form (memory, a stream of unknown, exact and too long a length)."""
+    # Name bytes index the target's alphabet: a-z are its first letters, '.' its 65th.
+    def name(text):
+        return bytes(64 if c == '.' else ord(c) - ord('a') for c in text)
+
+    def item(flags, text, data=b''):
+        encoded = name(text)
+        record = bytes([flags, len(encoded) - 1]) + encoded
+        return record if flags & 1 else record + struct.pack('<H', len(data)) + data
+
+    data = b''.join(b'line %d of an item\n' % i for i in range(40))
+    forms = ('memory', 'unannounced', 'announced', 'longer')
+    for first, label in ((0, 'block'), (1, 'block_encrypted'), (2, 'stream'), (3, 'stream_encrypted')):
+        items = [item(1, 'folder')]
+        for form, form_name in enumerate(forms):
+            items.append(item(form << 1, form_name + '.txt', data))
+            items.append(item(form << 1, form_name[:3] + '.zip', data[:300]))
+        write(out, 'writes_%s.bin' % label, bytes([first]) + b''.join(items))
+
+
 def main():
     root, out = sys.argv[1], sys.argv[2]
     makers = {'ini_text': lambda o: ini_text_seeds(root, o),
               'string_table': lambda o: string_table_seeds(root, o),
-              'zip': zip_seeds}
+              'zip': lambda o: (zip_seeds(o), zip_item_lists(o))}
     for target, make in makers.items():
         folder = os.path.join(out, target)
         shutil.rmtree(folder, ignore_errors=True)

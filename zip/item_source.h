@@ -1,5 +1,6 @@
-// item_source.h -- ItemSource: what an addition reads (a file, a file handle, a memory block or
-// nothing for a folder), with the attributes, times and expected size the headers record.
+// item_source.h -- ItemSource: what an addition reads, piece by piece, with the facts its
+// headers record; MemorySource and FolderSource beside it. File and handle sources are in
+// win32_io.h.
 #pragma once
 
 #include "loomkit/zip.h"
@@ -8,55 +9,75 @@
 
 namespace loomkit::zip {
 
-// What the host asked to add, before anything is opened.
-struct SourceSpec {
-    enum class Kind { File, Handle, Memory, Folder } kind;
-    const wchar_t* path = nullptr;
-    HANDLE handle = nullptr;
-    const void* memory = nullptr;
-    uint64_t length = 0;            // memory length, or the announced length of a handle source
+// The times of an item made now: the DOS stamp in local time, as the format expects, and the
+// Unix time in UTC.
+struct CurrentTime {
+    uint32_t dosStamp;
+    uint32_t unixTime;
+};
+
+// What the headers record of an item, known before its first byte is read.
+struct ItemFacts {
+    static constexpr int64_t kNoExpectedSize = -1;
+
+    bool folder = false;
+    uint32_t externalAttributes = 0;
+    uint32_t unixWrite = 0, unixAccess = 0, unixCreation = 0;
+    uint32_t dosStamp = 0;
+    int64_t expectedSize = kNoExpectedSize;
+
+    // A source with no attributes or times of its own (memory, a stream), stamped now.
+    static ItemFacts Stream(int64_t expectedSize, const CurrentTime& now);
+    // A folder's: drwx------ and the DOS directory bit, stamped now.
+    static ItemFacts Folder(const CurrentTime& now);
+    // A file's mode and DOS bits from its Windows attributes.
+    static uint32_t FileAttributes(uint32_t windowsAttributes, bool executable);
 };
 
 class ItemSource {
 public:
-    static constexpr int64_t kNoExpectedSize = -1;
+    virtual ~ItemSource() = default;
 
-    ItemSource() = default;
-    ~ItemSource();
-    ItemSource(const ItemSource&) = delete;
-    ItemSource& operator=(const ItemSource&) = delete;
-
-    // ZS_OK, ZS_BAD_ARGS (null or empty source) or ZS_OPEN_FAILED.
-    ZIPSTATUS Open(const SourceSpec& origin);
-    void Release();
-
-    // The next piece of the source, at most `max` bytes: memory is handed out in place, a handle
-    // is read into `scratch`. 0 when the source ends or a read fails; EndStatus tells which.
+    // The next piece, at most `max` bytes, counted into bytesRead and crc: memory is handed out
+    // in place, a handle is read into `scratch`. 0 when the source ends or a read fails;
+    // EndStatus tells which.
     uint32_t Next(const uint8_t** data, uint8_t* scratch, uint32_t max);
     // Once Next has answered 0: ZS_OK at the source's own end, ZS_READ_ERROR after a failed
     // read, ZS_SIZE_CHANGED when it ended short of its expected size (a file cut while read, a
     // stream shorter than its announced length).
     ZIPSTATUS EndStatus() const;
 
-    uint32_t externalAttributes = 0;
-    uint32_t unixWrite = 0, unixAccess = 0, unixCreation = 0;
-    uint32_t dosStamp = 0;
-    int64_t expectedSize = kNoExpectedSize;
+    ItemFacts facts;
     uint64_t bytesRead = 0;
     uint32_t crc = 0;
 
-private:
-    ZIPSTATUS OpenHandle(HANDLE handle, bool owned, uint64_t announced);
-    ZIPSTATUS DescribeSeekable();
-    void StampNow();
-    uint32_t ReadHandle(uint8_t* into, uint32_t max);
+protected:
+    // The next piece as the source holds it; 0 at its end or after a failed read.
+    virtual uint32_t Piece(const uint8_t** data, uint8_t* scratch, uint32_t max) = 0;
+    virtual bool ReadFailed() const { return false; }
+};
 
-    HANDLE m_handle = nullptr;
-    bool m_ownsHandle = false;
-    const uint8_t* m_memory = nullptr;
-    uint64_t m_memoryLength = 0;
-    uint64_t m_memoryPos = 0;
-    bool m_readFailed = false;
+// A block of the host's, handed out in place.
+class MemorySource final : public ItemSource {
+public:
+    MemorySource(const void* data, uint64_t length, const CurrentTime& now);
+
+protected:
+    uint32_t Piece(const uint8_t** data, uint8_t* scratch, uint32_t max) override;
+
+private:
+    const uint8_t* m_data;
+    uint64_t m_length;
+    uint64_t m_position = 0;
+};
+
+// A folder: facts and no bytes.
+class FolderSource final : public ItemSource {
+public:
+    explicit FolderSource(const CurrentTime& now) { facts = ItemFacts::Folder(now); }
+
+protected:
+    uint32_t Piece(const uint8_t**, uint8_t*, uint32_t) override { return 0; }
 };
 
 } // namespace loomkit::zip

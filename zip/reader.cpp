@@ -18,21 +18,6 @@ bool EndsWithSeparator(const std::wstring& path)
     return !path.empty() && (path.back() == L'\\' || path.back() == L'/');
 }
 
-// Any length: extraction takes base folders past MAX_PATH.
-std::wstring CurrentDirectory()
-{
-    std::wstring current;
-    for (DWORD length = MAX_PATH;;) {
-        current.resize(length);
-        DWORD needed = GetCurrentDirectoryW(length, &current[0]);
-        if (needed < length) {
-            current.resize(needed);     // empty on failure
-            return current;
-        }
-        length = needed;
-    }
-}
-
 } // namespace
 
 ZipReader::ZipReader(std::unique_ptr<ArchiveInput> input, uint64_t start) : m_directory(std::move(input), start) {}
@@ -47,9 +32,6 @@ std::unique_ptr<ZipReader> ZipReader::Open(std::unique_ptr<ArchiveInput> input, 
     }
     if (password != nullptr)
         reader->m_password.reset(new std::string(password));
-    std::wstring current = CurrentDirectory();
-    if (!current.empty())
-        reader->SetBaseDir(current.c_str());
     if (!reader->m_directory.Open()) {
         *result = ZS_BAD_ARCHIVE;
         return nullptr;

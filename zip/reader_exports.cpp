@@ -56,6 +56,10 @@ HZIP WrapReader(std::unique_ptr<ArchiveInput> input, uint64_t start, const char*
         ReaderResult(result);
         return nullptr;
     }
+    // Relative extraction starts in the folder that is current when the archive is opened.
+    std::wstring current = CurrentDirectory();
+    if (!current.empty())
+        reader->SetBaseDir(current.c_str());
     HZIP h = new (std::nothrow) HZIP__{kReaderKind, reader.get()};
     if (h == nullptr) {
         ReaderResult(ZS_ALLOC_FAILED);

@@ -3,7 +3,6 @@
 // layouts, ZIP64 forms included, are record_format's.
 #include "zip/writer.h"
 
-#include "zip/file_position.h"
 #include "zip/format.h"
 
 #include <algorithm>
@@ -66,89 +65,26 @@ bool IsPlainAscii(const std::string& text)
 
 } // namespace
 
-ZipWriter::ZipWriter(const char* password, RandomSource& random) : m_random(random)
+// An item between its planning and its central record.
+struct ZipWriter::PendingItem {
+    ZipItemRecord record;
+    uint64_t headerPosition = 0;        // of its local header, from the archive's first byte
+    uint64_t firstCompressedSize = 0;   // as its first local header holds it
+    uint32_t cipherHeader = 0;          // the encryption header's bytes: 12, or 0 when plain
+    bool folder = false;
+};
+
+ZipWriter::ZipWriter(std::unique_ptr<ArchiveOutput> output, uint64_t start, const char* password, RandomSource& random)
+    : m_output(std::move(output)), m_start(start), m_random(random)
 {
     if (password != nullptr && *password != 0)
         m_password.reset(new std::string(password));
 }
 
-ZipWriter::~ZipWriter()
+std::unique_ptr<ZipWriter> ZipWriter::Create(std::unique_ptr<ArchiveOutput> output, uint64_t start,
+                                             const char* password, RandomSource& random)
 {
-    if (m_memory != nullptr && m_mapping != nullptr)
-        UnmapViewOfFile(m_memory);
-    if (m_mapping != nullptr)
-        CloseHandle(m_mapping);
-    if (m_ownsOutput && m_output != INVALID_HANDLE_VALUE)
-        CloseHandle(m_output);
-}
-
-std::unique_ptr<ZipWriter> ZipWriter::CreateForFile(const wchar_t* file, const char* password, RandomSource& random,
-                                                    ZIPSTATUS* result)
-{
-    HANDLE output = file == nullptr ? INVALID_HANDLE_VALUE
-                                    : CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (output == INVALID_HANDLE_VALUE) {
-        *result = ZS_OPEN_FAILED;
-        return nullptr;
-    }
-    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password, random));
-    if (writer == nullptr) {
-        CloseHandle(output);
-        *result = ZS_ALLOC_FAILED;
-        return nullptr;
-    }
-    writer->m_output = output;
-    writer->m_ownsOutput = true;
-    *result = ZS_OK;
-    return writer;
-}
-
-std::unique_ptr<ZipWriter> ZipWriter::CreateForHandle(HANDLE handle, const char* password, RandomSource& random,
-                                                      ZIPSTATUS* result)
-{
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        *result = ZS_BAD_ARGS;
-        return nullptr;
-    }
-    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password, random));
-    if (writer == nullptr) {
-        *result = ZS_ALLOC_FAILED;
-        return nullptr;
-    }
-    uint64_t position = 0;
-    writer->m_output = handle;
-    writer->m_canSeek = FilePosition(handle, &position);
-    writer->m_startOffset = writer->m_canSeek ? position : 0;
-    *result = ZS_OK;
-    return writer;
-}
-
-std::unique_ptr<ZipWriter> ZipWriter::CreateForMemory(void* memory, uint32_t length, const char* password,
-                                                      RandomSource& random, ZIPSTATUS* result)
-{
-    if (length == 0) {
-        *result = ZS_MEMORY_FULL;
-        return nullptr;
-    }
-    std::unique_ptr<ZipWriter> writer(new (std::nothrow) ZipWriter(password, random));
-    if (writer == nullptr) {
-        *result = ZS_ALLOC_FAILED;
-        return nullptr;
-    }
-    if (memory == nullptr) {
-        // A page-file backed block: committed only as far as it is written.
-        writer->m_mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, length, nullptr);
-        if (writer->m_mapping != nullptr)
-            memory = MapViewOfFile(writer->m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, length);
-        if (memory == nullptr) {
-            *result = ZS_ALLOC_FAILED;
-            return nullptr;
-        }
-    }
-    writer->m_memory = static_cast<uint8_t*>(memory);
-    writer->m_memoryCapacity = length;
-    *result = ZS_OK;
-    return writer;
+    return std::unique_ptr<ZipWriter>(new (std::nothrow) ZipWriter(std::move(output), start, password, random));
 }
 
 bool ZipWriter::Write(const void* data, uint32_t n)
@@ -160,49 +96,18 @@ bool ZipWriter::Write(const void* data, uint32_t n)
         m_keys.Encrypt(m_scratch.data(), n);
         data = m_scratch.data();
     }
-    if (m_memory != nullptr) {
-        // The block keeps one byte spare: it holds at most capacity - 1 bytes of archive.
-        if (static_cast<uint64_t>(m_memoryPos) + n >= m_memoryCapacity) {
-            m_failure = ZS_MEMORY_FULL;
-            return false;
-        }
-        std::memcpy(m_memory + m_memoryPos, data, n);
-        m_memoryPos += n;
-        return true;
-    }
-    if (m_output == INVALID_HANDLE_VALUE) {
-        m_failure = ZS_NOT_READY;
-        return false;
-    }
-    DWORD written = 0;
-    if (!WriteFile(m_output, data, n, &written, nullptr) || written != n) {
-        m_failure = ZS_WRITE_ERROR;
-        return false;
-    }
-    return true;
+    ZIPSTATUS written = m_output->Write(data, n);
+    if (written != ZS_OK)
+        m_failure = written;
+    return written == ZS_OK;
 }
 
 bool ZipWriter::Revisit(uint64_t position)
 {
-    if (!m_canSeek) {
-        m_failure = ZS_UNSEEKABLE;
-        return false;
-    }
-    if (m_memory != nullptr) {
-        if (position >= m_memoryCapacity) {
-            m_failure = ZS_MEMORY_FULL;
-            return false;
-        }
-        m_memoryPos = position;
-        return true;
-    }
-    LARGE_INTEGER to;
-    to.QuadPart = static_cast<LONGLONG>(m_startOffset) + position;
-    if (!SetFilePointerEx(m_output, to, nullptr, FILE_BEGIN)) {
-        m_failure = ZS_UNSEEKABLE;
-        return false;
-    }
-    return true;
+    ZIPSTATUS moved = m_output->MoveTo(m_start + position);
+    if (moved != ZS_OK)
+        m_failure = moved;
+    return moved == ZS_OK;
 }
 
 bool ZipWriter::WriteLocalHeader(const ZipItemRecord& r, size_t* length)
@@ -259,128 +164,161 @@ ZIPSTATUS ZipWriter::Copy(ItemSource& source, uint64_t limit, uint64_t* produced
     }
 }
 
-ZIPSTATUS ZipWriter::Add(const wchar_t* name, const SourceSpec& origin)
+ZIPSTATUS ZipWriter::Admits(const wchar_t* name) const
 {
     if (m_failure != ZS_OK)
         return ZS_PREVIOUS_ERROR;
     if (m_finished)
         return ZS_ADDING_ENDED;
-    if (m_items.size() >= kMaxItems)
+    if (m_items.size() >= kMaxItems || name == nullptr || *name == 0)
         return ZS_BAD_ARGS;
-    bool folder = origin.kind == SourceSpec::Kind::Folder;
-    uint32_t e = m_password != nullptr && !folder ? f::kEncryptionHeaderSize : 0;
-    if (name == nullptr || *name == 0)
-        return ZS_BAD_ARGS;
+    return ZS_OK;
+}
+
+ZIPSTATUS ZipWriter::Add(const wchar_t* name, ItemSource& source)
+{
+    PendingItem item;
+    ZIPSTATUS status = Admits(name);
+    if (status == ZS_OK)
+        status = PlanItem(name, source, &item);
+    if (status == ZS_OK)
+        status = EnsureBuffers();
+    if (status == ZS_OK)
+        status = WriteHeaders(item);
+    if (status == ZS_OK)
+        status = WriteData(source, item);
+    if (status == ZS_OK)
+        status = CompleteHeaders(item);
+    if (status == ZS_OK)
+        m_items.push_back(std::move(item.record));
+    return status;
+}
+
+// The record as the first local header gives it: the name, the method, the facts of the source
+// and whether the sizes take the ZIP64 block.
+ZIPSTATUS ZipWriter::PlanItem(const wchar_t* name, const ItemSource& source, PendingItem* item)
+{
+    const ItemFacts& facts = source.facts;
+    ZipItemRecord& r = item->record;
+    item->folder = facts.folder;
+    uint32_t e = item->cipherHeader = m_password != nullptr && !facts.folder ? f::kEncryptionHeaderSize : 0;
     std::wstring wide(name);
     std::replace(wide.begin(), wide.end(), L'\\', L'/');
-    bool appendSlash = folder && wide.back() != L'/';
-    uint16_t method = folder || HasArchiveSuffix(wide) ? f::kMethodStored : f::kMethodDeflated;
-
-    ItemSource source;
-    ZIPSTATUS opened = source.Open(origin);
-    if (opened != ZS_OK)
-        return opened;
-    ZipItemRecord r;
     if (!ToUtf8(wide, &r.name))
         return ZS_BAD_ARGS;
-    if (appendSlash)
+    if (facts.folder && wide.back() != L'/')
         r.name += '/';
     if (r.name.size() > kMaxNameBytes)
         return ZS_BAD_ARGS;
-    if (m_ioBuffer == nullptr) {
-        m_ioBuffer.reset(new (std::nothrow) uint8_t[kIoSize]);
-        m_inBuffer.reset(new (std::nothrow) uint8_t[kIoSize]);
-        if (m_ioBuffer == nullptr || m_inBuffer == nullptr) {
-            m_ioBuffer.reset();
-            return ZS_ALLOC_FAILED;
-        }
-    }
 
     // Other tools show names that are not plain ASCII correctly only with the UTF-8 flag.
     r.flags = f::kFlagDescriptor | (e != 0 ? f::kFlagEncrypted : 0) | (IsPlainAscii(r.name) ? 0 : f::kFlagUtf8);
     r.localFlags = r.flags;
-    r.method = method;
-    r.dosStamp = source.dosStamp;
-    bool expected = source.expectedSize >= 0;
-    uint64_t expectedSize = expected ? static_cast<uint64_t>(source.expectedSize) : 0;
-    r.compressedSize = method == f::kMethodStored && expected ? expectedSize + e : 0;
+    r.method = facts.folder || HasArchiveSuffix(wide) ? f::kMethodStored : f::kMethodDeflated;
+    r.dosStamp = facts.dosStamp;
+    bool expected = facts.expectedSize >= 0;
+    uint64_t expectedSize = expected ? static_cast<uint64_t>(facts.expectedSize) : 0;
+    r.compressedSize = r.method == f::kMethodStored && expected ? expectedSize + e : 0;
     r.uncompressedSize = expectedSize;
-    r.externalAttributes = source.externalAttributes;
-    r.localOffset = m_startOffset + m_written;
-    r.unixWrite = source.unixWrite;
-    r.unixAccess = source.unixAccess;
-    r.unixCreation = source.unixCreation;
-    r.zip64Local = NeedsZip64Sizes(source.expectedSize, method, e);
-    uint64_t firstCompressedSize = r.compressedSize;
+    r.externalAttributes = facts.externalAttributes;
+    r.localOffset = m_start + m_written;
+    r.unixWrite = facts.unixWrite;
+    r.unixAccess = facts.unixAccess;
+    r.unixCreation = facts.unixCreation;
+    r.zip64Local = NeedsZip64Sizes(facts.expectedSize, r.method, e);
+    item->firstCompressedSize = r.compressedSize;
+    return ZS_OK;
+}
 
-    uint64_t localHeaderPos = m_written;
+ZIPSTATUS ZipWriter::EnsureBuffers()
+{
+    if (m_ioBuffer != nullptr)
+        return ZS_OK;
+    m_ioBuffer.reset(new (std::nothrow) uint8_t[kIoSize]);
+    m_inBuffer.reset(new (std::nothrow) uint8_t[kIoSize]);
+    if (m_ioBuffer != nullptr && m_inBuffer != nullptr)
+        return ZS_OK;
+    m_ioBuffer.reset();
+    return ZS_ALLOC_FAILED;
+}
+
+// The local header, and for an encrypted item its encryption header.
+ZIPSTATUS ZipWriter::WriteHeaders(PendingItem& item)
+{
+    item.headerPosition = m_written;
     size_t headerLength = 0;
-    if (!WriteLocalHeader(r, &headerLength))
+    if (!WriteLocalHeader(item.record, &headerLength))
         return ZS_WRITE_ERROR;
     m_written += headerLength;
-    if (m_failure != ZS_OK)
+    if (item.cipherHeader == 0)
+        return ZS_OK;
+    // The writer always uses a data descriptor on encrypted items, so the check byte is the
+    // high byte of the DOS time word.
+    uint8_t header[kCipherHeaderSize];
+    if (!MakePlainCipherHeader(m_random, static_cast<uint8_t>(item.record.dosStamp >> 8), header))
+        return ZS_WRITE_ERROR;
+    m_keys = CipherKeys(m_password->c_str());
+    m_keys.Encrypt(header, kCipherHeaderSize);
+    if (!Write(header, kCipherHeaderSize))
         return m_failure;
+    m_written += item.cipherHeader;
+    return ZS_OK;
+}
 
-    if (e != 0) {
-        // The writer always uses a data descriptor on encrypted items, so the check byte is
-        // the high byte of the DOS time word.
-        uint8_t header[kCipherHeaderSize];
-        if (!MakePlainCipherHeader(m_random, static_cast<uint8_t>(r.dosStamp >> 8), header))
-            return ZS_WRITE_ERROR;
-        m_keys = CipherKeys(m_password->c_str());
-        m_keys.Encrypt(header, kCipherHeaderSize);
-        if (!Write(header, kCipherHeaderSize))
-            return m_failure != ZS_OK ? m_failure : ZS_WRITE_ERROR;
-        m_written += e;
-    }
-
+// The item's bytes, deflated or stored (a folder has none), then its CRC and final sizes.
+ZIPSTATUS ZipWriter::WriteData(ItemSource& source, PendingItem& item)
+{
+    ZipItemRecord& r = item.record;
+    uint32_t e = item.cipherHeader;
     // A classic item may still outgrow its fields: a file that grows while it is read.
     uint64_t limit = r.zip64Local ? UINT64_MAX : kClassicLimit - e;
     m_encrypting = e != 0;
     uint64_t produced = 0;
     ZIPSTATUS data = ZS_OK;
-    if (method == f::kMethodDeflated) {
+    if (r.method == f::kMethodDeflated) {
         r.flags |= f::kFlagLevelBit1;
         data = Deflate(source, limit, &produced);
-    } else if (!folder) {
+    } else if (!item.folder) {
         data = Copy(source, limit, &produced);
     }
     m_encrypting = false;
-    source.Release();
     m_written += produced;
     if (m_failure != ZS_OK)
         return m_failure;
     if (data != ZS_OK)
         return data;
-
     r.crc = source.crc;
     r.compressedSize = produced + e;
     r.uncompressedSize = source.bytesRead;
+    return ZS_OK;
+}
 
-    if (m_canSeek && (m_password == nullptr || folder)) {
-        if ((r.flags & f::kFlagEncrypted) == 0)
-            r.flags &= static_cast<uint16_t>(~f::kFlagDescriptor);
+// The final sizes and CRC: written over the first local header where the output can seek back
+// and the item is plain, else in a data descriptor after the data.
+ZIPSTATUS ZipWriter::CompleteHeaders(PendingItem& item)
+{
+    ZipItemRecord& r = item.record;
+    if (m_output->CanSeek() && item.cipherHeader == 0) {
+        r.flags &= static_cast<uint16_t>(~f::kFlagDescriptor);
         r.localFlags = r.flags;
-        if (!Revisit(localHeaderPos))
+        size_t headerLength = 0;
+        if (!Revisit(item.headerPosition))
             return ZS_UNSEEKABLE;
         if (!WriteLocalHeader(r, &headerLength))
             return ZS_WRITE_ERROR;
         if (!Revisit(m_written))
             return ZS_UNSEEKABLE;
-    } else {
-        // The first header stays: a stored item needed its final size in it.
-        if (method == f::kMethodStored && firstCompressedSize != r.compressedSize)
-            return ZS_NO_CHANGE;
-        uint8_t descriptor[kMaxDescriptor];
-        size_t length = FormatDescriptor(r, descriptor);
-        if (!Write(descriptor, static_cast<uint32_t>(length)))
-            return ZS_WRITE_ERROR;
-        m_written += length;
-        r.flags = r.localFlags;
+        return ZS_OK;
     }
-    if (m_failure != ZS_OK)
-        return m_failure;
-    m_items.push_back(std::move(r));
+    // The first header stays: a stored item needed its final size in it.
+    if (r.method == f::kMethodStored && item.firstCompressedSize != r.compressedSize)
+        return ZS_NO_CHANGE;
+    uint8_t descriptor[kMaxDescriptor];
+    size_t length = FormatDescriptor(r, descriptor);
+    if (!Write(descriptor, static_cast<uint32_t>(length)))
+        return ZS_WRITE_ERROR;
+    m_written += length;
+    r.flags = r.localFlags;
     return ZS_OK;
 }
 
@@ -395,8 +333,8 @@ ZIPSTATUS ZipWriter::Finish()
             failed = true;
         m_written += length;
     }
-    DirectoryExtent directory = {m_items.size(), m_written - directoryStart, m_startOffset + directoryStart,
-                                 m_startOffset + m_written};
+    DirectoryExtent directory = {m_items.size(), m_written - directoryStart, m_start + directoryStart,
+                                 m_start + m_written};
     m_items.clear();
     m_finished = true;
     if (failed)
@@ -414,13 +352,15 @@ ZIPSTATUS ZipWriter::GetMemory(void** buffer, unsigned long* length)
 {
     bool finishingNow = !m_finished;
     ZIPSTATUS finished = finishingNow ? Finish() : ZS_OK;
+    uint64_t held = 0;
+    uint8_t* block = m_output->Block(&held);
     if (buffer != nullptr)
-        *buffer = m_memory;
+        *buffer = block;
     if (length != nullptr)
-        *length = static_cast<unsigned long>(m_memory != nullptr ? std::min<uint64_t>(m_written, m_memoryPos) : m_written);
+        *length = static_cast<unsigned long>(block != nullptr ? std::min(m_written, held) : m_written);
     if (finishingNow && finished != ZS_OK)
         return finished;
-    return m_memory != nullptr ? ZS_OK : ZS_NOT_MEMORY_ZIP;
+    return block != nullptr ? ZS_OK : ZS_NOT_MEMORY_ZIP;
 }
 
 ZIPSTATUS ZipWriter::Close() { return m_finished ? ZS_OK : Finish(); }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "loomkit/zip.h"
+#include "zip/archive_output.h"
 #include "zip/cipher.h"
 #include "zip/codec.h"
 #include "zip/item_source.h"
+#include "zip/random_source.h"
 #include "zip/record_format.h"
 
 #include <memory>
@@ -17,21 +19,30 @@ namespace loomkit::zip {
 
 class ZipWriter {
 public:
-    // Encryption headers take their bytes from `random`, which outlives the writer.
-    static std::unique_ptr<ZipWriter> CreateForFile(const wchar_t* file, const char* password, RandomSource& random,
-                                                    ZIPSTATUS* result);
-    static std::unique_ptr<ZipWriter> CreateForHandle(HANDLE handle, const char* password, RandomSource& random,
-                                                      ZIPSTATUS* result);
-    static std::unique_ptr<ZipWriter> CreateForMemory(void* memory, uint32_t length, const char* password,
-                                                      RandomSource& random, ZIPSTATUS* result);
-    ~ZipWriter();
+    // The archive starts at `start` in the output (a handle's position when it was given);
+    // encryption headers take their bytes from `random`, which outlives the writer. Null only
+    // when there is no memory for it.
+    static std::unique_ptr<ZipWriter> Create(std::unique_ptr<ArchiveOutput> output, uint64_t start,
+                                             const char* password, RandomSource& random);
 
-    ZIPSTATUS Add(const wchar_t* name, const SourceSpec& origin);
+    // ZS_OK when an item named `name` may be added now; else what ZipAdd answers before it
+    // opens the item's source (ZS_PREVIOUS_ERROR, ZS_ADDING_ENDED, ZS_BAD_ARGS).
+    ZIPSTATUS Admits(const wchar_t* name) const;
+    ZIPSTATUS Add(const wchar_t* name, ItemSource& source);
     ZIPSTATUS GetMemory(void** buffer, unsigned long* length);
     ZIPSTATUS Close();
 
 private:
-    ZipWriter(const char* password, RandomSource& random);
+    struct PendingItem;
+
+    ZipWriter(std::unique_ptr<ArchiveOutput> output, uint64_t start, const char* password, RandomSource& random);
+
+    // The steps of an addition, each answering ZS_OK to go on.
+    ZIPSTATUS PlanItem(const wchar_t* name, const ItemSource& source, PendingItem* item);
+    ZIPSTATUS EnsureBuffers();
+    ZIPSTATUS WriteHeaders(PendingItem& item);
+    ZIPSTATUS WriteData(ItemSource& source, PendingItem& item);
+    ZIPSTATUS CompleteHeaders(PendingItem& item);
 
     bool Write(const void* data, uint32_t n);
     bool Revisit(uint64_t position);
@@ -43,20 +54,13 @@ private:
     ZIPSTATUS Copy(ItemSource& source, uint64_t limit, uint64_t* produced);
     ZIPSTATUS Finish();
 
+    std::unique_ptr<ArchiveOutput> m_output;
+    uint64_t m_start;
     std::unique_ptr<std::string> m_password;    // none when empty
     RandomSource& m_random;
-    HANDLE m_output = INVALID_HANDLE_VALUE;
-    bool m_ownsOutput = false;
-    HANDLE m_mapping = nullptr;
-    uint64_t m_startOffset = 0;
-    ZIPSTATUS m_failure = ZS_OK;
+    ZIPSTATUS m_failure = ZS_OK;                // the output's first failure: later additions are refused
     uint64_t m_written = 0;
-    bool m_canSeek = true;
-    uint8_t* m_memory = nullptr;
-    uint32_t m_memoryPos = 0;
-    uint32_t m_memoryCapacity = 0;
     bool m_finished = false;
-    ZIPSTATUS m_finishResult = ZS_OK;
     bool m_encrypting = false;
     CipherKeys m_keys;
     std::vector<uint8_t> m_scratch;             // enciphered copies

@@ -17,6 +17,7 @@ SystemRandom g_random;
 
 ZipWriter* Writer(HZIP h) { return static_cast<ZipWriter*>(h->object); }
 
+// A handle for `writer`; when there is none, no handle and `result` as the last result.
 HZIP WrapWriter(std::unique_ptr<ZipWriter> writer, ZIPSTATUS result)
 {
     if (writer == nullptr) {
@@ -36,9 +37,14 @@ HZIP WrapWriter(std::unique_ptr<ZipWriter> writer, ZIPSTATUS result)
 ZIPSTATUS AddItem(HZIP h, const wchar_t* name, const SourceSpec& origin)
 {
     ZIPSTATUS check = CheckHandle(h, kWriterKind);
+    if (check == ZS_OK)
+        check = Writer(h)->Admits(name);
+    std::unique_ptr<ItemSource> source;
+    if (check == ZS_OK)
+        check = OpenItemSource(origin, &source);
     if (check != ZS_OK)
         return WriterResult(check);
-    return WriterResult(Writer(h)->Add(name, origin));
+    return WriterResult(Writer(h)->Add(name, *source));
 }
 
 } // namespace
@@ -47,23 +53,40 @@ bool IsZipHandleZ(HZIP h) { return h != nullptr && h->kind == kWriterKind; }
 
 HZIP CreateZip(const wchar_t* file, const char* password)
 {
-    ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForFile(file, password, g_random, &result);
-    return WrapWriter(std::move(writer), result);
+    HANDLE output = file == nullptr ? INVALID_HANDLE_VALUE
+                                    : CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE)
+        return WrapWriter(nullptr, ZS_OPEN_FAILED);
+    std::unique_ptr<ArchiveOutput> archive(new (std::nothrow) HandleOutput(output, true, true));
+    if (archive == nullptr) {
+        CloseHandle(output);
+        return WrapWriter(nullptr, ZS_ALLOC_FAILED);
+    }
+    return WrapWriter(ZipWriter::Create(std::move(archive), 0, password, g_random), ZS_ALLOC_FAILED);
 }
 
 HZIP CreateZip(void* mem, unsigned int len, const char* password)
 {
-    ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForMemory(mem, len, password, g_random, &result);
-    return WrapWriter(std::move(writer), result);
+    if (len == 0)
+        return WrapWriter(nullptr, ZS_MEMORY_FULL);
+    std::unique_ptr<ArchiveOutput> archive(mem != nullptr ? new (std::nothrow) MemoryOutput(static_cast<uint8_t*>(mem), len)
+                                                          : MakePageFileOutput(len).release());
+    if (archive == nullptr)
+        return WrapWriter(nullptr, ZS_ALLOC_FAILED);
+    return WrapWriter(ZipWriter::Create(std::move(archive), 0, password, g_random), ZS_ALLOC_FAILED);
 }
 
 HZIP CreateZipHandle(void* handle, const char* password)
 {
-    ZIPSTATUS result = ZS_OK;
-    std::unique_ptr<ZipWriter> writer = ZipWriter::CreateForHandle(handle, password, g_random, &result);
-    return WrapWriter(std::move(writer), result);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+        return WrapWriter(nullptr, ZS_BAD_ARGS);
+    // The archive starts where a seekable handle stands; a pipe's cannot be revisited.
+    uint64_t start = 0;
+    bool canSeek = FilePosition(handle, &start);
+    std::unique_ptr<ArchiveOutput> archive(new (std::nothrow) HandleOutput(handle, false, canSeek));
+    if (archive == nullptr)
+        return WrapWriter(nullptr, ZS_ALLOC_FAILED);
+    return WrapWriter(ZipWriter::Create(std::move(archive), start, password, g_random), ZS_ALLOC_FAILED);
 }
 
 ZIPSTATUS ZipAdd(HZIP h, const wchar_t* name, const wchar_t* sourceFile)

@@ -5,9 +5,6 @@
 // byte by byte, as msvcrt does in the "C" locale.
 #pragma once
 
-// The DLL's export and import markers mean nothing in a program linked in one piece.
-#define __declspec(x)
-
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>

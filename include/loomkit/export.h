@@ -1,7 +1,11 @@
 // export.h -- the one export macro of loomkit64.dll.
 #pragma once
 
-#ifdef LOOMKIT_BUILD
+// A program that compiles the library's sources into itself (the native fuzz build) neither
+// exports nor imports.
+#if defined(LOOMKIT_LINKED_IN)
+#define LOOMKIT_API
+#elif defined(LOOMKIT_BUILD)
 #define LOOMKIT_API __declspec(dllexport)
 #else
 #define LOOMKIT_API __declspec(dllimport)

@@ -92,8 +92,9 @@ void Describe(Session& run, int index)
     run.model.Interrupt();
     ZIPENTRY entry;
     ASSERT_EQ(ZS_OK, GetZipItem(run.h, index, &entry)) << run.label;
-    if (index >= 0)
+    if (index >= 0) {
         EXPECT_EQ(Contents()[index].size(), entry.uncompressedSize) << run.label;
+    }
 }
 
 void Find(Session& run, const wchar_t* name, int expected)

@@ -102,7 +102,7 @@ public:
 
 private:
     struct Data {
-        long refs;      // -1 marks the shared empty string, which is never freed
+        LONG refs;      // -1 marks the shared empty string, which is never freed
         int length;     // characters, without the terminating null
         int capacity;   // characters the buffer can hold, without the terminating null
         wchar_t* Chars() noexcept { return reinterpret_cast<wchar_t*>(this + 1); }

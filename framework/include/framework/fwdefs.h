@@ -10,7 +10,10 @@
 #include <windows.h>
 #include <cstddef>
 
-#ifdef FW_BUILD
+// Nor does the framework's, in a program that compiles its sources into itself (LOOMKIT_LINKED_IN).
+#if defined(LOOMKIT_LINKED_IN)
+#define FW_API
+#elif defined(FW_BUILD)
 #define FW_API __declspec(dllexport)
 #else
 #define FW_API __declspec(dllimport)
