@@ -10,16 +10,16 @@ namespace f = format;
 
 bool FindExtraBlock(const uint8_t* extra, size_t length, uint16_t id, ExtraBlock* block)
 {
-    for (size_t pos = 0; pos + 4 <= length;) {
+    for (size_t pos = 0; pos + f::kExtraHeaderSize <= length;) {
         size_t size = Get16(extra + pos + 2);
-        size_t available = length - pos - 4;
+        size_t available = length - pos - f::kExtraHeaderSize;
         if (Get16(extra + pos) == id) {
-            block->data = extra + pos + 4;
+            block->data = extra + pos + f::kExtraHeaderSize;
             block->size = size < available ? size : available;
             block->cut = size > available;
             return true;
         }
-        pos += 4 + size;
+        pos += f::kExtraHeaderSize + size;
     }
     return false;
 }

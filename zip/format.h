@@ -103,6 +103,9 @@ constexpr uint32_t kZip64DescriptorUncompressed = 16;
 // header offset, each present only where the classic field holds the marker (the local
 // header's block holds both sizes).
 constexpr uint16_t kZip64ExtraId = 0x0001;
+constexpr uint32_t kExtraHeaderSize = 4;            // of any extra block: id, then the size of the rest
+constexpr uint32_t kLocalZip64ExtraSize = kExtraHeaderSize + 2 * 8;
+constexpr uint32_t kLargestCentralZip64ExtraSize = kExtraHeaderSize + 3 * 8;
 
 // Extended-timestamp extra field ("UT").
 constexpr uint16_t kTimestampId = 0x5455;

@@ -13,8 +13,6 @@ namespace f = format;
 
 namespace {
 
-constexpr uint32_t kZip64BlockHeader = 4;
-
 // An item that uses any ZIP64 block says so by its versions, in both headers alike.
 bool UsesZip64(const ZipItemRecord& r)
 {
@@ -29,7 +27,7 @@ uint32_t Classic(uint64_t value) { return value < f::kMarker32 ? static_cast<uin
 size_t PutLocalTimestamp(uint8_t* p, const ZipItemRecord& r)
 {
     Put16(p, f::kTimestampId);
-    Put16(p + 2, f::kLocalTimestampSize - 4);
+    Put16(p + 2, f::kLocalTimestampSize - f::kExtraHeaderSize);
     p[4] = f::kTimestampWrite | f::kTimestampAccess | f::kTimestampCreation;
     Put32(p + 5, r.unixWrite);
     Put32(p + 9, r.unixAccess);
@@ -40,7 +38,7 @@ size_t PutLocalTimestamp(uint8_t* p, const ZipItemRecord& r)
 size_t PutCentralTimestamp(uint8_t* p, const ZipItemRecord& r)
 {
     Put16(p, f::kTimestampId);
-    Put16(p + 2, f::kCentralTimestampSize - 4);
+    Put16(p + 2, f::kCentralTimestampSize - f::kExtraHeaderSize);
     p[4] = f::kTimestampWrite | f::kTimestampAccess | f::kTimestampCreation;
     Put32(p + 5, r.unixWrite);
     return f::kCentralTimestampSize;
@@ -54,8 +52,8 @@ size_t PutZip64Block(uint8_t* p, const uint64_t* values, size_t count)
     Put16(p, f::kZip64ExtraId);
     Put16(p + 2, static_cast<uint32_t>(8 * count));
     for (size_t i = 0; i < count; ++i)
-        Put64(p + kZip64BlockHeader + 8 * i, values[i]);
-    return kZip64BlockHeader + 8 * count;
+        Put64(p + f::kExtraHeaderSize + 8 * i, values[i]);
+    return f::kExtraHeaderSize + 8 * count;
 }
 
 } // namespace

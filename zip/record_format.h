@@ -3,6 +3,8 @@
 // classic fields.
 #pragma once
 
+#include "zip/format.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,11 +36,13 @@ struct DirectoryExtent {
 };
 
 constexpr size_t kMaxNameBytes = 259;
-// Room for the longest record of each kind.
-constexpr size_t kMaxLocalHeader = 30 + kMaxNameBytes + 20 + 17;
-constexpr size_t kMaxDescriptor = 24;
-constexpr size_t kMaxCentralRecord = 46 + kMaxNameBytes + 28 + 9;
-constexpr size_t kMaxEndRecords = 56 + 20 + 22;
+// Room for the longest record of each kind, with every block the writer puts in it.
+constexpr size_t kMaxLocalHeader =
+    format::kLocalSize + kMaxNameBytes + format::kLocalZip64ExtraSize + format::kLocalTimestampSize;
+constexpr size_t kMaxDescriptor = format::kZip64DescriptorSize;
+constexpr size_t kMaxCentralRecord =
+    format::kCentralSize + kMaxNameBytes + format::kLargestCentralZip64ExtraSize + format::kCentralTimestampSize;
+constexpr size_t kMaxEndRecords = format::kZip64EndSize + format::kZip64LocatorSize + format::kEndSize;
 
 // Each writes its record into `out` and returns its length.
 size_t FormatLocalHeader(const ZipItemRecord& r, uint8_t* out);
