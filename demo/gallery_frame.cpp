@@ -139,7 +139,6 @@ void GalleryFrame::OnResourceLanguageChanged()
 {
     CMDIFrameWnd::OnResourceLanguageChanged();
     CMenuXP::UpdateMenuBar(this);
-    DrawMenuBar();
 }
 
 // The library's tables (its own texts, through GetStr) and the gallery's resources with the

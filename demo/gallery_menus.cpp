@@ -264,7 +264,6 @@ void StartXPMenus(CMDIFrameWnd& frame)
     CMenuXP::InitializeHook();
     CMenuXP::SetXPLookNFeel(&frame, true);
     CMenuXP::UpdateMenuBar(&frame);
-    frame.DrawMenuBar();
 }
 
 void StopXPMenus()
@@ -299,7 +298,6 @@ void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std:
     CMenuXP::UpdateMenuBar(&frame);
     for (HMENU popup : {menus.file, menus.recent, menus.edit, menus.view, menus.window, menus.help})
         CMenuXP::SetXPLookNFeel(&frame, popup, true, false);
-    frame.DrawMenuBar();
     Print(L"  XP look: menu bar owner-drawn %s, File popup owner-drawn %s\n",
           CMenuXP::IsOwnerDrawn(menus.bar) ? L"yes" : L"NO", CMenuXP::IsOwnerDrawn(menus.file) ? L"yes" : L"NO");
 
@@ -337,7 +335,6 @@ void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std:
         return;
     exhibit->MDIMaximize();
     CMenuXP::UpdateMenuBar(&frame);
-    frame.DrawMenuBar();
     const HMENU systemMenu = ::GetSystemMenu(*exhibit, FALSE);
     const CRect frameBar = MenuBarRect(frame, ::GetMenu(frame));
     StartSteps({[] {}, [&] { snapshot(L"menu-mdi-system", Around({frameBar, ScreenRect(PopupOf(systemMenu))})); }});

@@ -227,8 +227,11 @@ void CMenuXP::UpdateMenuBar(CWnd* wnd)
 {
     if (!GetXPLookNFeel(wnd))
         return;
-    if (HMENU menu = ::GetMenu(wnd->GetSafeHwnd()))
+    const HWND window = wnd->GetSafeHwnd();
+    if (HMENU menu = ::GetMenu(window)) {
         SetXPLookNFeel(wnd, menu, true, true);
+        ::DrawMenuBar(window); // a bar the system laid out as text takes its items' measure now
+    }
 }
 
 bool CMenuXP::IsOwnerDrawn(HMENU menu)

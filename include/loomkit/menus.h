@@ -62,7 +62,9 @@ public:
     // keeps what was recorded. Nothing happens when xpLook is false. The window may be null (no
     // toolbar images then).
     static void SetXPLookNFeel(CWnd* wnd, HMENU menu, bool xpLook = true, bool menuBar = false);
-    // Prepares a marked window's own menu as a menu bar.
+    // Prepares a marked window's own menu as a menu bar and lays the bar out again, so that a bar
+    // the system has laid out already (one put on the window after it was shown, as a language
+    // switch does) takes its items' measure.
     static void UpdateMenuBar(CWnd* wnd);
     // Whether the menu's first item is owner-drawn.
     static bool IsOwnerDrawn(HMENU menu);

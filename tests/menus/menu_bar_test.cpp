@@ -210,6 +210,26 @@ TEST_P(MenuBarTest, ALanguageSwitchShowsTheNewTextsOnceRePrepared)
     EXPECT_EQ(ouvrir.ink.Width(), InkBounds(item, CRect(22, 0, 90, 24), gui_test::kMenuText).Width());
 }
 
+// A new bar put on a shown window, as a language switch does, is laid out by the system as plain
+// text at once; preparing it lays it out again by its items' measure, without the host redrawing it.
+TEST_P(MenuBarTest, PreparingABarTheSystemLaidOutTakesTheItemsMeasure)
+{
+    const HMENU plain = Menu({{0, L"&Fichier", 0, 0, CreatePopupMenu()}, {0, L"Fe&n\u00eatre", 0, 0, CreatePopupMenu()}},
+                             true)
+                            .Detach();
+    ::SetMenu(m_hwnd, plain);
+    CMenuXP::UpdateMenuBar(CWnd::FromHandle(m_hwnd));
+    CRect prepared, redrawn;
+    ASSERT_TRUE(GetMenuItemRect(m_hwnd, plain, 1, &prepared));
+    DrawMenuBar(m_hwnd);
+    gui_test::PumpMessages();
+    ASSERT_TRUE(GetMenuItemRect(m_hwnd, plain, 1, &redrawn));
+    EXPECT_EQ(redrawn.left, prepared.left);
+    EXPECT_EQ(redrawn.Width(), prepared.Width());
+    ::SetMenu(m_hwnd, m_menus.bar);
+    DestroyMenu(plain);
+}
+
 // The system fills the bar right of its items with its own colour; with the menu colours set
 // apart from the button face, the items still match that part.
 TEST_P(MenuBarTest, EmptyPartOfTheBarMatchesItsItems)

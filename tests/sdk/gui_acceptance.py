@@ -23,6 +23,7 @@ from checks import check
 AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_LEFT = 0xE81B, 0xE81C
 ID_FORMAT_COLOUR, IDC_SETTINGS_THREAD, IDOK, IDCANCEL = 32777, 1001, 1, 2
 NAVY = (0, 0, 128)  # the scissors' blue in the sample glyphs, on the Cut item's image
+MENU_BAR_HEIGHT = 18  # the rows Wine gives the menu bar's items, right above the client area
 
 
 class Host:
@@ -140,6 +141,14 @@ def button(state, command):
     return next((b for b in state["toolbar"]["buttons"] if b["id"] == command), None)
 
 
+def menu_bar_of(image, state):
+    """The rows of the menu bar in a snapshot of the frame: the band right above its client area."""
+    if not image or not state:
+        return None
+    top = state["client"][1] - state["rect"][1]
+    return image[2][top - MENU_BAR_HEIGHT:top]
+
+
 def read_ini(path):
     return open(path, encoding="latin-1").read() if os.path.isfile(path) else ""
 
@@ -242,7 +251,7 @@ def run(host, folder):
     state = host.wait_for(lambda s: s["title"] != "loomkit GUI host", "the French title")
     check(state is not None and state["title"] == "H\u00f4te graphique loomkit" and state.get("status") == "Pr\u00eat",
           "View > Fran\u00e7ais: the title and the idle prompt in French")
-    host.snapshot("french", frame)
+    french_bar = menu_bar_of(host.snapshot("french", frame), state)
     keys("alt+a")  # Affichage: a mnemonic of the French menu bar only
     state = host.wait_for(lambda s: s.get("popup"), "the French View menu")
     check(state is not None and state.get("status") == "Affiche ou masque la barre d'outils",
@@ -266,7 +275,9 @@ def run(host, folder):
     check(state is not None and state["toolbar"]["dock"] == AFX_IDW_DOCKBAR_LEFT
           and state["title"] == "H\u00f4te graphique loomkit", "restarted, the toolbar is at the left and the host French")
     if state:
-        host.snapshot("restarted", state["rect"])
+        restarted_bar = menu_bar_of(host.snapshot("restarted", state["rect"]), state)
+        check(restarted_bar is not None and restarted_bar == french_bar,
+              "the French menu bar the switch prepared is laid out as the one prepared at the start")
     keys("alt+a", "e")  # Affichage > English
     state = host.wait_for(lambda s: s["title"] == "loomkit GUI host", "English again")
     check(state is not None and state.get("status") == "Ready", "Affichage > English switches back")
