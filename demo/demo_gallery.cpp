@@ -12,6 +12,7 @@
 #include "gallery_menus.h"
 #include "gallery_sketch.h"
 
+#include <loomkit/barstate.h>
 #include <loomkit/menus.h>
 #include <loomkit/progress.h>
 
@@ -302,8 +303,9 @@ void ShowFrame(Gallery& gallery)
     Print(L"  restored and cascaded: menu bar items %d\n", bar->GetMenuItemCount());
 }
 
-// The frame's bars: a menu item's prompt in the status bar, and the toolbar docked at the left
-// (one button a row), floating in a small frame of its own and docked back at the top.
+// The frame's bars: a menu item's prompt in the status bar, the toolbar docked at the left (one
+// button a row), floating in a small frame of its own and docked back at the top, and the bars'
+// places saved to an INI file and put back from it.
 void ShowBars(Gallery& gallery)
 {
     GalleryFrame& frame = gallery.Frame();
@@ -340,6 +342,18 @@ void ShowBars(Gallery& gallery)
     Gallery::PumpMessages();
     Print(L"  back at the top: the stitch box is shown again: %s\n",
           frame.m_stitchBox.IsWindowVisible() ? L"yes" : L"NO");
+
+    // The bars' places kept in an INI file, as a host keeps them from one run to the next: saved,
+    // the toolbar moved to the left, and put back from the file.
+    const std::wstring barsIni = HomeFolder() + L"\\gallery_bars.ini";
+    const bool saved = SaveBarState(frame, barsIni.c_str(), "GalleryBars") != 0;
+    frame.DockControlBar(toolbar, AFX_IDW_DOCKBAR_LEFT);
+    const bool loaded = LoadBarState(frame, barsIni.c_str(), "GalleryBars") != 0;
+    Gallery::PumpMessages();
+    Print(L"  the bars' places saved (%s) to gallery_bars.ini, the toolbar moved to the left, loaded (%s): back at "
+          L"the top %s\n",
+          saved ? L"yes" : L"NO", loaded ? L"yes" : L"NO",
+          ::GetDlgCtrlID(::GetParent(*toolbar)) == AFX_IDW_DOCKBAR_TOP ? L"yes" : L"NO");
 }
 
 // Closes the About dialog with Enter once its modal loop has shown it, after its snapshot.

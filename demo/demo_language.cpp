@@ -17,8 +17,9 @@ constexpr Language kLanguages[] = {
     {1033, L"English"}, {1036, L"French"}, {1031, L"German"}, {1046, L"Portuguese"}, {1034, L"Spanish"},
 };
 
-// Ids to show: common texts, one that a translation may lack, one missing everywhere.
-constexpr int kIds[] = {1, 2, 110, 1031, 4156, 33, 99999};
+// Ids to show: common texts, one that a translation may lack, one missing everywhere, and 0,
+// which no entry has (the tables' divider lines are skipped, not read as entries of id 0).
+constexpr int kIds[] = {1, 2, 110, 1031, 4156, 33, 99999, 0};
 
 // The demo's data folder is its own folder: it gets the list of installed languages.
 std::wstring SetUpLanguageFile()
