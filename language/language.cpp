@@ -2,6 +2,7 @@
 #include "loomkit/language.h"
 
 #include "language/data_path.h"
+#include "language/translation_rule.h"
 #include "loomkit/string_tables.h"
 
 #include <cwchar>
@@ -9,18 +10,6 @@
 namespace {
 
 const CString kNoText;      // the current text of an id beyond the current table
-
-// Counts of the characters a translation must keep: format placeholders and line breaks.
-void CountSpecials(const CString& text, int& percents, int& breaks)
-{
-    percents = breaks = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == L'%')
-            ++percents;
-        else if (text[i] == L'\n')
-            ++breaks;
-    }
-}
 
 // "<id> string", the text of an id that has none.
 CString Placeholder(int id)
@@ -96,8 +85,5 @@ const CLanguage::Choice& CLanguage::Decide(int id, const CString& current, const
 
 bool CLanguage::AreSpecialValid(CString translated, CString english)
 {
-    int translatedPercents, translatedBreaks, englishPercents, englishBreaks;
-    CountSpecials(translated, translatedPercents, translatedBreaks);
-    CountSpecials(english, englishPercents, englishBreaks);
-    return translatedPercents == englishPercents && translatedBreaks == englishBreaks;
+    return loomkit::detail::KeepsSpecials(translated, english);
 }

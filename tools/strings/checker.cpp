@@ -5,36 +5,13 @@
 #include "placeholders.h"
 #include "text_marks.h"
 
-#include <loomkit/language.h>
+#include "language/translation_rule.h"
 
 #include <algorithm>
 
 namespace strings_tool {
 
 namespace {
-
-// The library's own format check: a translation keeps the English "%" and line-break counts.
-class FormatRule : public CLanguage {
-public:
-    FormatRule() : CLanguage(L"") {}
-    using CLanguage::AreSpecialValid;
-};
-
-struct Specials {
-    int percents = 0;
-    int breaks = 0;
-};
-
-// The counts behind a rejection, for the message; the verdict is the library's AreSpecialValid.
-Specials CountSpecials(const CString& text)
-{
-    Specials specials;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        specials.percents += text[i] == L'%';
-        specials.breaks += text[i] == L'\n';
-    }
-    return specials;
-}
 
 std::wstring Str(const CString& text) { return std::wstring(text.GetString(), static_cast<size_t>(text.GetLength())); }
 
@@ -161,8 +138,10 @@ private:
     {
         ++m_report.translated;
         const std::wstring where = L" (English, line " + Num(english.number) + L")";
-        if (!m_rule.AreSpecialValid(line.text, english.text)) {
-            Specials mine = CountSpecials(line.text), theirs = CountSpecials(english.text);
+        if (!loomkit::detail::KeepsSpecials(line.text, english.text)) {
+            // The counts behind the library's verdict, for the message.
+            const loomkit::detail::SpecialCounts mine = loomkit::detail::CountSpecials(line.text),
+                                                 theirs = loomkit::detail::CountSpecials(english.text);
             Add(line.number, Kind::FormatCount, line.id,
                 L"the library shows English instead: " + Plural(mine.percents, L"\"%\"", L"\"%\"s") + L" and " +
                     Plural(mine.breaks, L"line break", L"line breaks") + L", against " +
@@ -195,7 +174,6 @@ private:
     const ParsedTable& m_table;
     const ParsedTable* m_english;
     TableReport& m_report;
-    FormatRule m_rule;
 };
 
 } // namespace

@@ -30,7 +30,10 @@ void TakeChars(const void* bytes, size_t count, CArray<wchar_t, wchar_t>& chars)
 bool LoadEmbeddedTable(const EmbeddedTable& table, TableSource& source, std::wstring& reason)
 {
     source.label = table.language;
-    HMODULE library = GetModuleHandleW(LK_LIBRARY_FILE_NAME);
+    // The tool calls nothing in the DLL, so it is not loaded with the tool: its resources are
+    // mapped once, as data (no DllMain), from where the loader would find the DLL.
+    static const HMODULE library =
+        LoadLibraryExW(LK_LIBRARY_FILE_NAME, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     HRSRC resource = library ? FindResourceW(library, MAKEINTRESOURCEW(table.resourceId), LK_TABLE_RESOURCE_TYPE) : nullptr;
     DWORD size = resource ? SizeofResource(library, resource) : 0;
     HGLOBAL loaded = size ? LoadResource(library, resource) : nullptr;
