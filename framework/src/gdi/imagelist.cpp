@@ -5,7 +5,7 @@
 #include "framework/dc.h"
 #include "framework/gdiobj.h"
 
-#include "handle_map.h"
+#include "app/handle_map.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "framework/dockcontext.h"
 #include "framework/fwres.h"
 #include "framework/miniframe.h"
-#include "classes.h"
+#include "window/classes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // thread.cpp -- the message loop of a user-interface thread, its idle processing, and the
 // thread object current on each thread.
-#include "temporary_objects.h"
+#include "app/temporary_objects.h"
 
 #include "framework/app.h"
 #include "framework/wnd.h"

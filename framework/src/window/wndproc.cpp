@@ -6,7 +6,7 @@
 // "handled" value otherwise.
 #include "current_message.h"
 #include "menu_route_check.h"
-#include "temporary_objects.h"
+#include "app/temporary_objects.h"
 
 #include "framework/dc.h"
 #include "framework/menu.h"

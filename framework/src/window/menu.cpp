@@ -1,11 +1,11 @@
 // menu.cpp -- menu objects, their handle maps and the thin menu operations.
 #include "framework/menu.h"
-#include "resource_lookup.h"
+#include "app/resource_lookup.h"
 
 #include "framework/app.h"
 #include "framework/wnd.h"
 
-#include "handle_map.h"
+#include "app/handle_map.h"
 
 namespace {
 

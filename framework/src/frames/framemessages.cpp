@@ -1,6 +1,6 @@
 // framemessages.cpp -- a frame's prompts: the menu item's in the status bar, the toolbar
 // button's tip, and the updates of a popup menu as it opens.
-#include "system_commands.h"
+#include "window/system_commands.h"
 
 #include "framework/cmdui.h"
 #include "framework/frame.h"

@@ -1,6 +1,6 @@
 // dialog.cpp -- dialogs: creation from templates, WM_INITDIALOG, the default button and the
 // keyboard interface.
-#include "creation_scope.h"
+#include "window/creation_scope.h"
 #include "dialog_template.h"
 
 #include "framework/dialog.h"

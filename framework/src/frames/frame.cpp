@@ -1,9 +1,9 @@
 // frame.cpp -- frame windows: creation from resources, their list of bars, destruction.
 #include "framework/frame.h"
 #include "framework/fwres.h"
-#include "classes.h"
-#include "diagnostics.h"
-#include "resource_lookup.h"
+#include "window/classes.h"
+#include "core/diagnostics.h"
+#include "app/resource_lookup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // mdichild.cpp -- MDI child frames: created and destroyed through the MDI client, commands
 // routed from the child to its MDI frame.
-#include "classes.h"
-#include "creation_scope.h"
+#include "window/classes.h"
+#include "window/creation_scope.h"
 
 #include "framework/mdi.h"
 

@@ -3,7 +3,7 @@
 
 #include "framework/menu.h"
 
-#include "handle_map.h"
+#include "app/handle_map.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // dockbar.cpp -- dock bars: the rows of docked bars and their layout.
 #include "framework/dockbar.h"
 #include "bar_geometry.h"
-#include "classes.h"
-#include "moved_children.h"
+#include "window/classes.h"
+#include "frames/moved_children.h"
 
 #include <algorithm>
 #include <optional>

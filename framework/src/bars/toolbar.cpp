@@ -2,7 +2,7 @@
 #include "framework/cmdui.h"
 #include "framework/frame.h"
 #include "framework/toolbar.h"
-#include "diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // temporary_objects.cpp -- the thread's list of temporary holders, the window procedure depth and
 // the moments temporaries are deleted.
-#include "temporary_objects.h"
+#include "app/temporary_objects.h"
 
 #include "framework/wnd.h"
 
