@@ -220,7 +220,7 @@ ZIPSTATUS AddItem(ZipWriter& writer, const Item& item)
         return writer.Add(item.name.c_str(), stream);
     }
     case Form::AnnouncedLonger: {
-        StreamSource stream(item.data, length + 1 + item.data[0] % 64);
+        StreamSource stream(item.data, length + 1 + static_cast<uint8_t>(item.data[0]) % 64);
         return writer.Add(item.name.c_str(), stream);
     }
     }

@@ -4,10 +4,10 @@
 #include "zip/writer.h"
 
 #include "zip/format.h"
+#include "zip/name_utf8.h"
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 #include <new>
 
 namespace loomkit::zip {
@@ -43,19 +43,15 @@ bool HasArchiveSuffix(const std::wstring& name)
     size_t dot = name.rfind(L'.');
     if (dot == std::wstring::npos)
         return false;
+    // The suffixes are ASCII: only ASCII letters fold.
+    auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
     const wchar_t* suffix = name.c_str() + dot;
-    return std::any_of(std::begin(kSuffixes), std::end(kSuffixes),
-                       [suffix](const wchar_t* known) { return _wcsicmp(suffix, known) == 0; });
-}
-
-bool ToUtf8(const std::wstring& wide, std::string* utf8)
-{
-    int length = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    if (length <= 0)
-        return false;
-    utf8->resize(static_cast<size_t>(length));
-    return WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), &(*utf8)[0], length, nullptr,
-                               nullptr) == length;
+    return std::any_of(std::begin(kSuffixes), std::end(kSuffixes), [&](const wchar_t* known) {
+        const wchar_t* s = suffix;
+        for (; *s != 0 && fold(*s) == fold(*known); ++s, ++known) {
+        }
+        return *s == 0 && *known == 0;
+    });
 }
 
 bool IsPlainAscii(const std::string& text)
@@ -204,8 +200,7 @@ ZIPSTATUS ZipWriter::PlanItem(const wchar_t* name, const ItemSource& source, Pen
     uint32_t e = item->cipherHeader = m_password != nullptr && !facts.folder ? f::kEncryptionHeaderSize : 0;
     std::wstring wide(name);
     std::replace(wide.begin(), wide.end(), L'\\', L'/');
-    if (!ToUtf8(wide, &r.name))
-        return ZS_BAD_ARGS;
+    r.name = EncodeUtf8(wide);
     if (facts.folder && wide.back() != L'/')
         r.name += '/';
     if (r.name.size() > kMaxNameBytes)

@@ -234,16 +234,6 @@ int _snprintf(char* buffer, size_t count, const char* format, ...)
     return length <= count ? n : -1;
 }
 
-int _wcsicmp(const wchar_t* a, const wchar_t* b)
-{
-    auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c; };
-    for (;; ++a, ++b) {
-        wchar_t x = fold(*a), y = fold(*b);
-        if (x != y || x == L'\0')
-            return static_cast<int>(x) - static_cast<int>(y);
-    }
-}
-
 void _lock_file(FILE* stream)
 {
     flockfile(stream);

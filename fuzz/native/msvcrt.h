@@ -18,8 +18,5 @@ int _snwprintf(wchar_t* buffer, size_t count, const wchar_t* format, ...);
 // The same for 8-bit text.
 int _snprintf(char* buffer, size_t count, const char* format, ...);
 
-// Compares after lower-casing as msvcrt does in the "C" locale: ASCII letters only.
-int _wcsicmp(const wchar_t* a, const wchar_t* b);
-
 void _lock_file(FILE* stream);
 void _unlock_file(FILE* stream);

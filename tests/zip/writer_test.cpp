@@ -137,6 +137,31 @@ TEST(ZipWriter, NonAsciiNamesAreFlaggedUtf8)
     EXPECT_STREQ(L"\u00e9t\u00e9.txt", reader.Entry(1).name);
 }
 
+// Names are stored as UTF-8 from their UTF-16 units: a surrogate pair as one four-byte
+// character, a surrogate without its partner as U+FFFD, as Windows converts them.
+TEST(ZipWriter, NamesAreStoredAsUtf8)
+{
+    struct Case {
+        const wchar_t* name;
+        const char* stored;
+    } const cases[] = {
+        {L"plain.txt", "plain.txt"},
+        {L"\u00e9t\u00e9", "\xC3\xA9t\xC3\xA9"},
+        {L"\u65e5\u672c.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt"},
+        {L"\xD83D\xDE00.txt", "\xF0\x9F\x98\x80.txt"},
+        {L"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},
+        {L"a\xD83D.txt", "a\xEF\xBF\xBD.txt"},
+        {L"a\xDE00", "a\xEF\xBF\xBD"},
+        {L"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {L"\uFFFF\u0080\u07FF\u0800", "\xEF\xBF\xBF\xC2\x80\xDF\xBF\xE0\xA0\x80"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = WriteMemoryArchive([&](HZIP h) { ASSERT_EQ(ZS_OK, ZipAdd(h, c.name, Text("x"), 1)); });
+        ASSERT_GE(bytes.size(), 30u);
+        EXPECT_EQ(c.stored, bytes.substr(30, Le16(bytes, 26))) << testing::PrintToString(std::wstring(c.name));
+    }
+}
+
 TEST(ZipWriter, UnseekableOutputWritesDescriptors)
 {
     Drain output;

@@ -42,7 +42,6 @@ struct SYSTEMTIME {
     WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
 };
 
-#define CP_UTF8 65001
 
 #define FILE_ATTRIBUTE_READONLY 0x01
 #define FILE_ATTRIBUTE_HIDDEN 0x02
@@ -68,8 +67,6 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int bytes,
 int CompareStringOrdinal(const wchar_t* a, int aLength, const wchar_t* b, int bLength, BOOL ignoreCase);
 DWORD CharUpperBuffW(wchar_t* text, DWORD length);
 DWORD CharLowerBuffW(wchar_t* text, DWORD length);
-int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* text, int units, char* out, int capacity,
-                        const char* defaultChar, BOOL* usedDefault);
 
 BOOL SystemTimeToFileTime(const SYSTEMTIME* fields, FILETIME* time);
 BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* fields);
