@@ -5,6 +5,7 @@
 #include "zip/format.h"
 #include "zip/names.h"
 
+#include <cwchar>
 #include <new>
 
 namespace loomkit::zip {
@@ -101,6 +102,12 @@ ZIPSTATUS ZipReader::Describe(int index, ZIPENTRY64* entry)
     DescribeStoredName(name.data(), name.size(), (record.flags & f::kFlagUtf8) != 0, described.name,
                        kDescribedNameUnits);
     described.attributes = AttributesFromExternal(record.versionMadeBy, record.externalAttributes);
+    // Some writers (Java's among them) mark a folder only by the separator its name ends in; the
+    // other archivers take such an empty item for a folder, and so does the reader.
+    size_t length = std::wcslen(described.name);
+    wchar_t last = length > 0 ? described.name[length - 1] : L'\0';
+    if (record.uncompressedSize == 0 && (last == L'/' || last == L'\\'))
+        described.attributes |= FILE_ATTRIBUTE_DIRECTORY;
     DescribeTimes(record.dosStamp, extra.data(), extra.size(), &described);
     described.compressedSize = record.compressedSize;
     described.uncompressedSize = record.uncompressedSize;

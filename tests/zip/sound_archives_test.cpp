@@ -83,3 +83,36 @@ TEST(ZipSoundArchives, EveryOutputModeGivesAnArchiveThatReadsBack)
 }
 
 } // namespace
+
+// Java's writer (and others) mark folders only by the '/' their names end in, with no folder bit
+// in the attributes: such empty items are folders, as every other archiver takes them; an item
+// with data keeps being a file whatever its name.
+TEST(ZipSoundArchives, FoldersMarkedOnlyByTheirNameAreFolders)
+{
+    Archive jar;
+    jar.items = {{"META-INF/", ""}, {"META-INF/MANIFEST.MF", "Manifest-Version: 1.0\r\n"}, {"lib/", ""},
+                 {"lib/x.bin", Pattern(5000)}, {"odd/", "data"}};
+    for (Item& item : jar.items) {
+        item.versionMadeBy = 20;    // host 0: DOS bits, none set
+        item.external = 0;
+    }
+    jar.items[2].versionMadeBy = 0x0314;   // a Unix host, mode 0644: no folder bit
+    jar.items[2].external = 0644u << 16;
+    ZIPENTRY entry;
+    Reader reader(Build(jar));
+    ASSERT_EQ(GetZipItem(reader.h(), 4, &entry), ZS_OK);
+    EXPECT_EQ(entry.attributes & FILE_ATTRIBUTE_DIRECTORY, 0u) << "an item with data stays a file";
+
+    jar.items.pop_back();
+    TempDir folder;
+    std::wstring archive = folder / L"shaped.jar";
+    WriteBytes(archive, Build(jar));
+    std::vector<SoundItem> items = {{L"META-INF/", true, ""},
+                                    {L"META-INF/MANIFEST.MF", false, jar.items[1].data},
+                                    {L"lib/", true, ""},
+                                    {L"lib/x.bin", false, jar.items[3].data}};
+    for (const auto& [how, open] : ArchiveOpeners(archive, nullptr)) {
+        TempDir scratch;
+        CheckSoundArchive("a jar through " + how, open, items, scratch.Path());
+    }
+}
