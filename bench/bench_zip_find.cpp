@@ -2,7 +2,8 @@
 // of 10, 1,000, 10,000 and 70,000 items opened from a file and from memory: the time of one
 // FindZipItem (hit, hit ignoring case, miss) and one random GetZipItem, measured in one run
 // against the floor of any look-up through a file, one seek and one read of a central record.
-// The first find after opening is timed apart: it may read the whole central directory.
+// The first find after opening is timed apart: it may read the whole central directory; so is a
+// listing, the open and a description of every item in order.
 #include <loomkit/zip.h>
 
 #include "bench_files.h"
@@ -87,7 +88,7 @@ double RecordReadFloor(const std::wstring& path, const std::string& bytes, int c
 }
 
 struct Figures {
-    double open, firstFind, find, findIgnoringCase, miss, describe;
+    double open, firstFind, find, findIgnoringCase, miss, describe, listing;
 };
 
 Figures Measure(const std::function<HZIP()>& open, int count)
@@ -104,6 +105,14 @@ Figures Measure(const std::function<HZIP()>& open, int count)
     });
     f.open = openOnly * 1e6;
     f.firstFind = std::max(0.0, openAndFind - openOnly) * 1e6;
+    // What a host listing the archive pays: open, then every item described in order.
+    f.listing = bench::BestOf(3, [&] {
+        HZIP h = open();
+        ZIPENTRY entry;
+        for (int i = 0; i < count; ++i)
+            GetZipItem(h, i, &entry);
+        CloseZipU(h);
+    }) * 1e3;
 
     HZIP h = open();
     std::vector<std::wstring> names(256), upper(256);
@@ -125,8 +134,9 @@ Figures Measure(const std::function<HZIP()>& open, int count)
 void Print(const char* input, int count, const Figures& f, double floor)
 {
     std::printf("%-6s %6d items: open %8.1f us, first find %9.1f us; find %9.2f us (%7.1fx floor), ignoring case %9.2f us, miss %9.2f us; "
-                "random GetZipItem %9.2f us (%7.1fx floor)\n",
-                input, count, f.open, f.firstFind, f.find, f.find / floor, f.findIgnoringCase, f.miss, f.describe, f.describe / floor);
+                "random GetZipItem %9.2f us (%7.1fx floor); open and describe all %8.2f ms\n",
+                input, count, f.open, f.firstFind, f.find, f.find / floor, f.findIgnoringCase, f.miss, f.describe, f.describe / floor,
+                f.listing);
 }
 
 } // namespace
