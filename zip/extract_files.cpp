@@ -75,12 +75,14 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
             return ZS_OK;
         return MakeFolders(resolved, true) ? ZS_OK : ZS_OPEN_FAILED;
     }
-    // Two items that land on one file (names that differ only by case, or by trailing dots): the
-    // first one's file stays, and a later one is refused rather than written over it (unless the
-    // host has removed that file since).
-    std::wstring written = FoldedPath(resolved.path);
+    // Two items that land on one file by their names (names that differ only by case, or by
+    // trailing dots): the first one's file stays, and a later one is refused rather than written
+    // over it (unless the host has removed that file since). A target of the host's own choosing
+    // (one scratch file for every item, say) is written over as any file that was there.
+    bool underItsName = NamedAfterItem(target, entry.name);
+    std::wstring written = underItsName ? FoldedPath(resolved.path) : std::wstring();
     auto earlier = m_writtenFiles.find(written);
-    if (earlier != m_writtenFiles.end() && earlier->second != index &&
+    if (underItsName && earlier != m_writtenFiles.end() && earlier->second != index &&
         GetFileAttributesW(resolved.path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return ZS_OPEN_FAILED;
     ItemFile file;
@@ -90,7 +92,7 @@ ZIPSTATUS ZipReader::UnzipToFile(int index, const wchar_t* target)
         result = CopyWholeItemTo(file.Handle());
     if (result == ZS_OK)
         result = file.Commit();
-    if (result == ZS_OK)
+    if (result == ZS_OK && underItsName)
         m_writtenFiles[written] = index;
     return result;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 
 namespace loomkit::zip {
 
@@ -188,6 +189,22 @@ OwnedHandle MakeFolders(const TargetPath& target, bool withLast)
         start = stop + 1;
     }
     return folder;
+}
+
+bool NamedAfterItem(const wchar_t* target, const wchar_t* name)
+{
+    size_t targetLength = std::wcslen(target), nameLength = std::wcslen(name);
+    if (nameLength == 0 || targetLength < nameLength)
+        return false;
+    size_t start = targetLength - nameLength;
+    if (start > 0 && !IsSeparator(target[start - 1]))
+        return false;
+    for (size_t i = 0; i < nameLength; ++i) {
+        wchar_t a = target[start + i], b = name[i];
+        if (a != b && !(IsSeparator(a) && IsSeparator(b)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace loomkit::zip

@@ -29,6 +29,10 @@ struct TargetPath {
 // it, a folder inside or be the base itself); ZS_OPEN_FAILED when no full path can be made.
 ZIPSTATUS ResolveTarget(const std::wstring* base, const std::wstring& target, bool folder, TargetPath* resolved);
 
+// Whether `target` is the item's `name`, or ends with it after a separator ('/' and '\\' alike):
+// the item is written under its own name rather than where the host chose.
+bool NamedAfterItem(const wchar_t* target, const wchar_t* name);
+
 // Opens the folders on the way to `target.path`, making the missing ones whose paths are longer
 // than `target.keep`, each once and relative to its parent, and target.path itself when
 // `withLast`: the last folder, or empty when one cannot be opened or made (a file in the way, an

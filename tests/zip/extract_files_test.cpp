@@ -223,6 +223,25 @@ TEST(ZipExtractFiles, ItemsThatLandOnOneFile)
     EXPECT_EQ(a.items[1].data, ReadBytes(dir / L"A.txt"));
 }
 
+// Only items written under their own names are kept apart: a host that gives every item one
+// scratch target of its own gets each item there in turn, as a file that was there is replaced.
+TEST(ZipExtractFiles, TargetsOfTheHostsOwnAreWrittenOver)
+{
+    Archive a;
+    a.items = {{"A.txt", "first"}, {"a.txt", "second"}, {"sub/b.txt", "third"}};
+    Reader reader(Build(a));
+    TempDir dir;
+    ASSERT_EQ(ZS_OK, SetUnzipBaseDir(reader.h(), dir.Path().c_str()));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ZS_OK, UnzipItem(reader.h(), i, L"scratch.bin")) << i;
+        EXPECT_EQ(a.items[i].data, ReadBytes(dir / L"scratch.bin")) << i;
+    }
+    // Under their names in a folder of the host's: still one file per name.
+    EXPECT_EQ(ZS_OK, UnzipItem(reader.h(), 0, L"copy\\A.txt"));
+    EXPECT_EQ(ZS_OPEN_FAILED, UnzipItem(reader.h(), 1, L"copy/a.txt"));
+    EXPECT_EQ(a.items[0].data, ReadBytes(dir / L"copy\\A.txt"));
+}
+
 // Removes a chain of nested folders too deep for any path: each child moves up beside the top,
 // leaving its parent empty, so that every call takes a short path.
 void RemoveChain(const std::wstring& top, const std::wstring& component)
