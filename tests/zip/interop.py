@@ -4,7 +4,6 @@ zipfile; archives written by Info-ZIP zip, 7-Zip and Python are listed and extra
 (through zip_tool.exe under Wine); with --large, only the item past 4 GiB (large_item.py). Prints
 one line per check and exits 1 when any fails."""
 import argparse
-import io
 import os
 import random
 import shutil
@@ -186,18 +185,8 @@ def short_source_writes(tool, work, src):
 def python_archive(path, src, force_zip64=False, stream=False):
     """Every file of src deflated by Python's zipfile; with stream, written to an output that
     cannot seek (data descriptors, 8-byte sizes in them for ZIP64 items)."""
-    class Unseekable(io.RawIOBase):
-        def __init__(self, out):
-            self.out = out
-
-        def writable(self):
-            return True
-
-        def write(self, data):
-            return self.out.write(data)
-
     with open(path, "wb") as out:
-        with zipfile.ZipFile(Unseekable(out) if stream else out, "w", zipfile.ZIP_DEFLATED) as z:
+        with zipfile.ZipFile(peers.Unseekable(out) if stream else out, "w", zipfile.ZIP_DEFLATED) as z:
             for root, _, names in os.walk(src):
                 for name in names:
                     source = os.path.join(root, name)

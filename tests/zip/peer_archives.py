@@ -4,7 +4,6 @@ pipe, ZIP64, with a self-extracting stub in front, encrypted, with a comment; Py
 data descriptors, ZIP64, stored, duplicate names, extra blocks; 7-Zip), writes beside each what its
 items hold as zipfile reads them, and runs zip_peer_archives.exe over them under Wine."""
 import argparse
-import io
 import os
 import random
 import shutil
@@ -12,6 +11,11 @@ import subprocess
 import sys
 import warnings
 import zipfile
+
+# The shared helpers, without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import peers  # noqa: E402
 
 
 def make_sources(root):
@@ -29,18 +33,6 @@ def make_sources(root):
         with open(os.path.join(root, name), "wb") as out:
             out.write(data)
     return files
-
-
-class Unseekable(io.RawIOBase):
-    """An output that cannot seek: zipfile then writes data descriptors."""
-    def __init__(self, out):
-        self.out = out
-
-    def writable(self):
-        return True
-
-    def write(self, data):
-        return self.out.write(data)
 
 
 def build(work, src, files):
@@ -82,7 +74,7 @@ def build(work, src, files):
 
     def python(label, method=zipfile.ZIP_DEFLATED, stream=False, zip64=False, extra=None, duplicates=False):
         with open(path(label), "wb") as out, \
-                zipfile.ZipFile(Unseekable(out) if stream else out, "w", method) as z:
+                zipfile.ZipFile(peers.Unseekable(out) if stream else out, "w", method) as z:
             z.comment = b"python's comment"
             z.mkdir("emptydir")
             for name, data in files.items():

@@ -1,5 +1,6 @@
 """peers.py -- Info-ZIP unzip -t, 7-Zip's 7zz t and Python's zipfile testing one archive, side by
-side, and their verdicts as checks."""
+side, and their verdicts as checks; an output that cannot seek, for zipfile to write through."""
+import io
 import subprocess
 
 from checks import check
@@ -9,6 +10,18 @@ ZIPFILE_TEST = ("import sys, zipfile\n"
                 "z = zipfile.ZipFile(sys.argv[1])\n"
                 "print(z.testzip())\n"
                 "for i in z.infolist(): print('%s\\t%d\\t%d\\t%d' % (i.filename, i.file_size, i.CRC, i.header_offset))\n")
+
+
+class Unseekable(io.RawIOBase):
+    """An output that cannot seek: zipfile then writes data descriptors."""
+    def __init__(self, out):
+        self.out = out
+
+    def writable(self):
+        return True
+
+    def write(self, data):
+        return self.out.write(data)
 
 
 def start(label, archive):
