@@ -1,32 +1,10 @@
-// wndframe.cpp -- a window's frames and the layout of the control bars around its client area.
+// reposition_bars.cpp -- CWnd::RepositionBars: the layout of the control bars around a window's
+// client area, the window left over taking what they leave.
 #include "deferred_layout.h"
 
 #include "framework/controlbar.h"
-#include "framework/frame.h"
 
 #include <algorithm>
-
-CFrameWnd* CWnd::GetParentFrame() const
-{
-    for (HWND parent = ::GetParent(m_hWnd); parent; parent = ::GetParent(parent))
-        if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(parent)))
-            return frame;
-    return nullptr;
-}
-
-CFrameWnd* CWnd::GetTopLevelFrame() const
-{
-    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(const_cast<CWnd*>(this));
-    if (!frame)
-        frame = GetParentFrame();
-    while (frame) {
-        CFrameWnd* outer = frame->GetParentFrame();
-        if (!outer)
-            break;
-        frame = outer;
-    }
-    return frame;
-}
 
 namespace {
 
