@@ -54,6 +54,9 @@ public:
     // Floats the bar in a small frame whose window's top left corner is at point (screen);
     // style gives the bar's orientation there (CBRS_ALIGN_TOP: horizontal).
     void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
+    // The frame whose docking the bars inside this frame belong to: this frame; a floating
+    // bar's small frame answers the frame that owns it (CControlBar::GetDockingFrame).
+    virtual CFrameWnd* GetDockingSite();
     // The dock bar of a side in dockStyle that a bar dragged to rect (screen) would dock in.
     CDockBar* CanDock(const CRect& rect, DWORD dockStyle) const;
 

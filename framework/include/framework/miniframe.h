@@ -20,6 +20,8 @@ public:
     // CBRS_SIZE_DYNAMIC for a frame the user may size.
     virtual BOOL Create(CFrameWnd* owner, DWORD barStyle);
     void RecalcLayout(BOOL notify = TRUE) override;
+    // The frame that owns this one, where its bars dock again.
+    CFrameWnd* GetDockingSite() override;
     // The window size of a small frame (with a sizing border, or not) whose bars take `bars`.
     static CSize WindowSizeFor(CSize bars, BOOL sizable);
 

@@ -4,7 +4,6 @@
 #include "framework/dockbar.h"
 #include "framework/dockcontext.h"
 #include "framework/frame.h"
-#include "framework/miniframe.h"
 
 CControlBar::~CControlBar()
 {
@@ -94,9 +93,9 @@ BOOL CControlBar::IsVisible() const { return m_hWnd && (GetStyle() & WS_VISIBLE)
 CFrameWnd* CControlBar::GetDockingFrame() const
 {
     CFrameWnd* frame = GetParentFrame();
-    // A floating bar's window belongs to its small frame, which its own frame owns.
-    if (dynamic_cast<CMiniDockFrameWnd*>(frame))
-        frame = frame->GetParentFrame();
+    // A floating bar's window belongs to its small frame, which answers the frame that owns it.
+    if (frame)
+        frame = frame->GetDockingSite();
     return frame ? frame : m_pDockSite;
 }
 

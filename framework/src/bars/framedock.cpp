@@ -21,6 +21,8 @@ constexpr int kCatchDepth = 8;
 
 } // namespace
 
+CFrameWnd* CFrameWnd::GetDockingSite() { return this; }
+
 BOOL CFrameWnd::EnableDocking(DWORD dockStyle)
 {
     BOOL made = TRUE;

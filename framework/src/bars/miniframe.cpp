@@ -44,6 +44,8 @@ CControlBar* CMiniDockFrameWnd::FirstBar() const
     return nullptr;
 }
 
+CFrameWnd* CMiniDockFrameWnd::GetDockingSite() { return GetParentFrame(); }
+
 void CMiniDockFrameWnd::RecalcLayout(BOOL)
 {
     if (m_bInRecalcLayout || !m_hWnd || !m_wndDockBar.m_hWnd)
