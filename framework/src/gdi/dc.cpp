@@ -1,8 +1,6 @@
 // dc.cpp -- device contexts: the owning CDC, the borrowing handle and the window forms.
 #include "framework/dc.h"
 
-#include "framework/wnd.h"
-
 CDC::~CDC() { DeleteDC(); }
 
 BOOL CDC::Attach(HDC dc) noexcept
@@ -171,7 +169,6 @@ int CDC::Escape(int escape, int count, const char* input, void* output)
 CDCHandle::~CDCHandle() { Detach(); }
 
 CPaintDC::CPaintDC(HWND hwnd) : m_hWnd(hwnd) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
-CPaintDC::CPaintDC(CWnd* wnd) : CPaintDC(wnd->GetSafeHwnd()) {}
 
 CPaintDC::~CPaintDC()
 {
@@ -180,7 +177,6 @@ CPaintDC::~CPaintDC()
 }
 
 CClientDC::CClientDC(HWND hwnd) : m_hWnd(hwnd) { Attach(::GetDC(m_hWnd)); }
-CClientDC::CClientDC(CWnd* wnd) : CClientDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}
 
 CClientDC::~CClientDC()
 {
@@ -189,7 +185,6 @@ CClientDC::~CClientDC()
 }
 
 CWindowDC::CWindowDC(HWND hwnd) : m_hWnd(hwnd) { Attach(::GetWindowDC(m_hWnd)); }
-CWindowDC::CWindowDC(CWnd* wnd) : CWindowDC(wnd ? wnd->GetSafeHwnd() : nullptr) {}
 
 CWindowDC::~CWindowDC()
 {
