@@ -16,6 +16,7 @@
 #include <loomkit/menus.h>
 #include <loomkit/progress.h>
 
+#include <framework/app.h>
 #include <framework/cmdui.h>
 #include <framework/dc.h>
 #include <framework/dialog.h>

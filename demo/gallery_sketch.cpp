@@ -8,6 +8,7 @@
 
 #include <loomkit/menus.h>
 
+#include <framework/app.h>
 #include <framework/dc.h>
 #include <framework/frame.h>
 #include <framework/fwres.h>

@@ -3,6 +3,7 @@
 
 #include "progress/layout.h"
 
+#include <framework/app.h>
 #include <framework/wndclass.h>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "test_resources.h"
 #include "test_windows.h"
 
+#include <framework/app.h>
 #include <framework/controls.h>
 #include <framework/dc.h>
 #include <framework/dialog.h>

@@ -5,6 +5,7 @@
 #include "test_resources.h"
 #include "test_windows.h"
 
+#include <framework/app.h>
 #include <framework/cmdui.h>
 #include <framework/fwres.h>
 #include <framework/mdi.h>

@@ -3,6 +3,7 @@
 // derived class's table in front of its base's.
 #include "test_windows.h"
 
+#include <framework/app.h>
 #include <framework/cmdui.h>
 
 namespace {

@@ -3,6 +3,8 @@
 // the main window, its descendants and the windows it owns, and the exit code of WM_QUIT.
 #include "test_windows.h"
 
+#include <framework/app.h>
+
 namespace {
 
 using fw_test::Contains;

@@ -11,6 +11,8 @@
 
 #include "framework/fwdefs.h"
 
+#define WM_RESOURCELANGUAGE 0x036F // sent to the thread's windows as the resource language changes
+
 // Sets the resource language (a Windows language identifier, 1036 for French; 0, the start,
 // stands for the user's interface language) and tells every frame window of this thread, which re-reads its title,
 // menu bar, status bar indicators and prompt (CFrameWnd::OnResourceLanguageChanged).

@@ -21,7 +21,7 @@
 // Commands then go through OnCmdMsg and the handler tables (cmdtarget.h).
 #pragma once
 
-#include "framework/app.h"
+#include "framework/cmdtarget.h"
 #include "framework/cstring.h"
 #include "framework/geometry.h"
 
@@ -32,7 +32,6 @@ class CFrameWnd;
 // The framework's own messages.
 #define WM_IDLEUPDATECMDUI 0x0363 // wParam: disable items without a handler; sent while idle
 #define WM_KICKIDLE 0x036A        // sent to a modal dialog while its loop is idle
-#define WM_RESOURCELANGUAGE 0x036F // sent to the thread's windows as the resource language changes
 
 class FW_API CWnd : public CCmdTarget {
 public:

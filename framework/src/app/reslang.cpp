@@ -1,7 +1,7 @@
 // reslang.cpp -- the resource language: stored per process, found for a resource, and told to
 // the frames of the calling thread when it changes.
 #include "framework/reslang.h"
-#include "framework/wnd.h"
+
 #include "resource_lookup.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "framework/cmdui.h"
 #include "framework/dc.h"
 #include "framework/frame.h"
+#include "framework/reslang.h"
 #include "framework/statusbar.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // toolbar.cpp -- toolbars: the control, its buttons and images, their styles and updates.
+#include "framework/app.h"
 #include "framework/cmdui.h"
 #include "framework/frame.h"
 #include "framework/toolbar.h"

@@ -1,6 +1,8 @@
 // frame.cpp -- frame windows: creation from resources, their list of bars, destruction.
+#include "framework/app.h"
 #include "framework/frame.h"
 #include "framework/fwres.h"
+#include "framework/reslang.h"
 #include "window/classes.h"
 #include "core/diagnostics.h"
 #include "app/resource_lookup.h"

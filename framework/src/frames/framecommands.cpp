@@ -3,6 +3,7 @@
 #include "framework/cmdui.h"
 #include "framework/frame.h"
 #include "framework/fwres.h"
+#include "framework/reslang.h"
 
 #include <commctrl.h>
 

@@ -3,6 +3,7 @@
 #include "window/classes.h"
 #include "window/creation_scope.h"
 
+#include "framework/app.h"
 #include "framework/mdi.h"
 
 namespace {

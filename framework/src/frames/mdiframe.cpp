@@ -1,5 +1,6 @@
 // mdiframe.cpp -- the MDI frame: its client window, the Window menu, and commands routed to the
 // active child first.
+#include "framework/app.h"
 #include "framework/cmdui.h"
 #include "framework/fwres.h"
 #include "framework/mdi.h"

@@ -5,6 +5,7 @@
 // PreSubclassWindow runs in between, for creation and for SubclassWindow alike.
 #include "creation_scope.h"
 
+#include "framework/app.h"
 #include "framework/wnd.h"
 #include "framework/wndclass.h"
 
