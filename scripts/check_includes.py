@@ -2,8 +2,8 @@
 """check_includes.py -- every include of the library's sources against the layer rule.
 
 The rules file (build/layers/include_rules.txt, written by CMake from the declared graph) holds
-one line per folder: "FOLDER PREFIX,PREFIX,...". Each source under the folder may include the
-files beside it and what one of the prefixes names ("menus/", "loomkit/menus.h"); an include whose
+one line per folder or single file: "FOLDER PREFIX,PREFIX,...". Each source under the folder may
+include the files beside it and what one of the prefixes names ("menus/", "loomkit/menus.h"); an include whose
 first part names a governed root (a folder of a rule, or the first part of any prefix) and that no
 prefix allows is a violation, as is any include that climbs out with "..". Headers of the system
 and of other libraries are not governed. The build refuses most violations already (each subsystem
@@ -36,7 +36,8 @@ def read_rules(path):
 def governed_roots(rules):
     roots = set()
     for folder, allowed in rules:
-        roots.add(folder.split("/")[-1])
+        if "." not in folder.split("/")[-1]:
+            roots.add(folder.split("/")[-1])
         roots.update(prefix.split("/")[0] for prefix in allowed if "/" in prefix)
     return roots
 
@@ -63,6 +64,9 @@ def check(root, rules):
     violations = []
     for folder, allowed in rules:
         top = os.path.join(root, folder)
+        if os.path.isfile(top):
+            violations.extend(check_file(top, folder, allowed, roots))
+            continue
         if not os.path.isdir(top):
             violations.append("%s: no such folder" % folder)
             continue

@@ -17,6 +17,7 @@ RULES = [
     ("base", ["framework/", "loomkit/export.h", "base/", "loomkit/base.h"]),
     ("look", ["framework/", "loomkit/export.h", "look/", "base/", "loomkit/look.h", "loomkit/base.h"]),
     ("tools/app", ["loomkit/", "framework/", "base/seam.h"]),
+    ("include/low.h", ["include/"]),
 ]
 
 
@@ -24,7 +25,8 @@ class CheckIncludes(unittest.TestCase):
     def check(self, path, text):
         with tempfile.TemporaryDirectory() as root:
             for folder, _ in RULES:
-                os.makedirs(os.path.join(root, folder))
+                os.makedirs(os.path.join(root, folder if "." not in folder else os.path.dirname(folder)), exist_ok=True)
+            open(os.path.join(root, "include/low.h"), "w").close()
             with open(os.path.join(root, path), "w") as source:
                 source.write(text)
             return check_includes.check(root, RULES)
@@ -43,6 +45,7 @@ class CheckIncludes(unittest.TestCase):
             ("a tool on its seam and any public header", "tools/app/m.cpp",
              '#include "base/seam.h"\n#include <loomkit/look.h>\n#include "common/console.h"\n', 0),
             ("a tool past its seam", "tools/app/m.cpp", '#include "base/inner.h"\n', 1),
+            ("a header held to its own rule", "include/low.h", '#include "look/a.h"\n', 1),
         ]
         for label, path, text, expected in cases:
             with self.subTest(label):
