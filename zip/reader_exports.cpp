@@ -76,19 +76,19 @@ bool IsZipHandleU(HZIP h) { return h != nullptr && h->kind == kReaderKind; }
 
 HZIP OpenZip(const wchar_t* file, const char* password)
 {
-    HANDLE handle = file == nullptr ? INVALID_HANDLE_VALUE
-                                    : CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    fw::KernelHandle handle(file == nullptr ? INVALID_HANDLE_VALUE
+                                            : CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) {
         ReaderResult(ZS_OPEN_FAILED);
         return nullptr;
     }
-    std::unique_ptr<ArchiveInput> input(new (std::nothrow) HandleInput(handle, true));
+    std::unique_ptr<ArchiveInput> input(new (std::nothrow) HandleInput(handle.Get(), true));
     if (input == nullptr) {
-        CloseHandle(handle);
-        ReaderResult(ZS_ALLOC_FAILED);
+        ReaderResult(ZS_ALLOC_FAILED); // the file is closed with its holder
         return nullptr;
     }
+    handle.Release(); // the input's now
     return WrapReader(std::move(input), 0, password);
 }
 

@@ -3,43 +3,14 @@
 // that no call takes a path longer than one component once the folder is open.
 #pragma once
 
-#include <windows.h>
+#include <framework/handle.h>
 
 #include <string>
 
 namespace loomkit::zip {
 
 // Owns one kernel handle (empty when null or INVALID_HANDLE_VALUE) and closes it when it goes.
-class OwnedHandle {
-public:
-    OwnedHandle() = default;
-    explicit OwnedHandle(HANDLE handle) : m_handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-    ~OwnedHandle() { Reset(); }
-    OwnedHandle(OwnedHandle&& other) noexcept : m_handle(other.m_handle) { other.m_handle = nullptr; }
-    OwnedHandle& operator=(OwnedHandle&& other) noexcept
-    {
-        if (this != &other) {
-            Reset();
-            m_handle = other.m_handle;
-            other.m_handle = nullptr;
-        }
-        return *this;
-    }
-    OwnedHandle(const OwnedHandle&) = delete;
-    OwnedHandle& operator=(const OwnedHandle&) = delete;
-
-    HANDLE Get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != nullptr; }
-    void Reset()
-    {
-        if (m_handle != nullptr)
-            CloseHandle(m_handle);
-        m_handle = nullptr;
-    }
-
-private:
-    HANDLE m_handle = nullptr;
-};
+using OwnedHandle = fw::KernelHandle;
 
 // NT status values of the relative calls (the ones callers tell apart).
 constexpr LONG kStatusSuccess = 0;

@@ -60,14 +60,7 @@ CurrentTime Now()
 // A file or a stream read through a handle, closed at the end when owned.
 class HandleSource final : public ItemSource {
 public:
-    HandleSource(HANDLE handle, bool owned) : m_handle(handle), m_owned(owned) {}
-    ~HandleSource() override
-    {
-        if (m_owned)
-            CloseHandle(m_handle);
-    }
-    HandleSource(const HandleSource&) = delete;
-    HandleSource& operator=(const HandleSource&) = delete;
+    HandleSource(HANDLE handle, bool owned) : m_handle(handle), m_owned(owned ? handle : nullptr) {}
 
     // A seekable handle is described by its file; a stream is stamped now, with the length the
     // host announced (0: unknown).
@@ -125,18 +118,17 @@ private:
     }
 
     HANDLE m_handle;
-    bool m_owned;
+    fw::KernelHandle m_owned; // the same handle when it is ours to close
     bool m_readFailed = false;
 };
 
 ZIPSTATUS OpenHandleSource(HANDLE handle, bool owned, uint64_t announced, std::unique_ptr<ItemSource>* source)
 {
+    fw::KernelHandle untilTaken(owned ? handle : nullptr); // closed here if no source takes it
     std::unique_ptr<HandleSource> opened(new (std::nothrow) HandleSource(handle, owned));
-    if (opened == nullptr) {
-        if (owned)
-            CloseHandle(handle);
+    if (opened == nullptr)
         return ZS_ALLOC_FAILED;
-    }
+    untilTaken.Release();
     ZIPSTATUS described = opened->Describe(announced);
     if (described == ZS_OK)
         *source = std::move(opened);
@@ -146,30 +138,18 @@ ZIPSTATUS OpenHandleSource(HANDLE handle, bool owned, uint64_t announced, std::u
 // A view of a page-file mapping, unmapped and closed with the output.
 class PageFileOutput final : public MemoryOutput {
 public:
-    PageFileOutput(HANDLE mapping, uint8_t* view, uint32_t capacity)
-        : MemoryOutput(view, capacity), m_mapping(mapping), m_view(view)
+    PageFileOutput(fw::KernelHandle&& mapping, fw::MappedView&& view, uint32_t capacity)
+        : MemoryOutput(static_cast<uint8_t*>(view.Get()), capacity), m_mapping(std::move(mapping)),
+          m_view(std::move(view))
     {
     }
-    ~PageFileOutput() override
-    {
-        UnmapViewOfFile(m_view);
-        CloseHandle(m_mapping);
-    }
-    PageFileOutput(const PageFileOutput&) = delete;
-    PageFileOutput& operator=(const PageFileOutput&) = delete;
 
 private:
-    HANDLE m_mapping;
-    uint8_t* m_view;
+    fw::KernelHandle m_mapping;
+    fw::MappedView m_view; // after the mapping: unmapped before it is closed
 };
 
 } // namespace
-
-HandleInput::~HandleInput()
-{
-    if (m_owned && m_file != INVALID_HANDLE_VALUE)
-        CloseHandle(m_file);
-}
 
 uint32_t HandleInput::ReadAt(uint64_t offset, void* buffer, uint32_t n)
 {
@@ -188,12 +168,6 @@ bool HandleInput::Length(uint64_t* length)
     return true;
 }
 
-HandleOutput::~HandleOutput()
-{
-    if (m_owned)
-        CloseHandle(m_file);
-}
-
 ZIPSTATUS HandleOutput::Write(const void* data, uint32_t n)
 {
     DWORD written = 0;
@@ -207,19 +181,14 @@ ZIPSTATUS HandleOutput::MoveTo(uint64_t position)
 
 std::unique_ptr<MemoryOutput> MakePageFileOutput(uint32_t capacity)
 {
-    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, capacity, nullptr);
-    if (mapping == nullptr)
+    fw::KernelHandle mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, capacity, nullptr));
+    if (!mapping)
         return nullptr;
-    void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, capacity);
-    std::unique_ptr<MemoryOutput> output;
-    if (view != nullptr)
-        output.reset(new (std::nothrow) PageFileOutput(mapping, static_cast<uint8_t*>(view), capacity));
-    if (output == nullptr) {
-        if (view != nullptr)
-            UnmapViewOfFile(view);
-        CloseHandle(mapping);
-    }
-    return output;
+    fw::MappedView view(MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, capacity));
+    if (!view)
+        return nullptr;
+    // Both are closed here unless the output was made and took them.
+    return std::unique_ptr<MemoryOutput>(new (std::nothrow) PageFileOutput(std::move(mapping), std::move(view), capacity));
 }
 
 ZIPSTATUS OpenItemSource(const SourceSpec& origin, std::unique_ptr<ItemSource>* source)

@@ -10,7 +10,7 @@
 #include "zip/item_source.h"
 #include "zip/random_source.h"
 
-#include <windows.h>
+#include <framework/handle.h>
 
 #include <memory>
 #include <string>
@@ -20,26 +20,23 @@ namespace loomkit::zip {
 // An archive read through a seekable handle, closed at the end when owned.
 class HandleInput final : public ArchiveInput {
 public:
-    HandleInput(HANDLE file, bool owned) : m_file(file), m_owned(owned) {}
-    ~HandleInput() override;
-    HandleInput(const HandleInput&) = delete;
-    HandleInput& operator=(const HandleInput&) = delete;
+    HandleInput(HANDLE file, bool owned) : m_file(file), m_owned(owned ? file : nullptr) {}
 
     uint32_t ReadAt(uint64_t offset, void* buffer, uint32_t n) override;
     bool Length(uint64_t* length) override;
 
 private:
     HANDLE m_file;
-    bool m_owned;
+    fw::KernelHandle m_owned; // the same handle when it is ours to close
 };
 
 // An archive written through a handle (a file, a pipe), closed at the end when owned.
 class HandleOutput final : public ArchiveOutput {
 public:
-    HandleOutput(HANDLE file, bool owned, bool canSeek) : m_file(file), m_owned(owned), m_canSeek(canSeek) {}
-    ~HandleOutput() override;
-    HandleOutput(const HandleOutput&) = delete;
-    HandleOutput& operator=(const HandleOutput&) = delete;
+    HandleOutput(HANDLE file, bool owned, bool canSeek)
+        : m_file(file), m_owned(owned ? file : nullptr), m_canSeek(canSeek)
+    {
+    }
 
     ZIPSTATUS Write(const void* data, uint32_t n) override;
     bool CanSeek() const override { return m_canSeek; }
@@ -47,7 +44,7 @@ public:
 
 private:
     HANDLE m_file;
-    bool m_owned;
+    fw::KernelHandle m_owned; // the same handle when it is ours to close
     bool m_canSeek;
 };
 

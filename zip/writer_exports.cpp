@@ -53,15 +53,15 @@ bool IsZipHandleZ(HZIP h) { return h != nullptr && h->kind == kWriterKind; }
 
 HZIP CreateZip(const wchar_t* file, const char* password)
 {
-    HANDLE output = file == nullptr ? INVALID_HANDLE_VALUE
-                                    : CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (output == INVALID_HANDLE_VALUE)
+    fw::KernelHandle output(file == nullptr ? INVALID_HANDLE_VALUE
+                                            : CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!output)
         return WrapWriter(nullptr, ZS_OPEN_FAILED);
-    std::unique_ptr<ArchiveOutput> archive(new (std::nothrow) HandleOutput(output, true, true));
-    if (archive == nullptr) {
-        CloseHandle(output);
-        return WrapWriter(nullptr, ZS_ALLOC_FAILED);
-    }
+    std::unique_ptr<ArchiveOutput> archive(new (std::nothrow) HandleOutput(output.Get(), true, true));
+    if (archive == nullptr)
+        return WrapWriter(nullptr, ZS_ALLOC_FAILED); // the file is closed with its holder
+    output.Release();                                // the archive's now
     return WrapWriter(ZipWriter::Create(std::move(archive), 0, password, g_random), ZS_ALLOC_FAILED);
 }
 

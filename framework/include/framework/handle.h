@@ -58,10 +58,10 @@ namespace detail {
 inline bool IsValidKernelHandle(HANDLE handle) noexcept { return handle && handle != INVALID_HANDLE_VALUE; }
 
 // Files come back as INVALID_HANDLE_VALUE on failure, most other kernel objects as null:
-// neither is closed.
+// neither is closed. An empty holder answers null (no root folder, to the NT calls).
 struct KernelHandleTraits {
     using Handle = HANDLE;
-    static Handle Empty() noexcept { return INVALID_HANDLE_VALUE; }
+    static Handle Empty() noexcept { return nullptr; }
     static bool IsValid(Handle handle) noexcept { return IsValidKernelHandle(handle); }
     static BOOL Close(Handle handle) noexcept { return ::CloseHandle(handle); }
 };
