@@ -86,6 +86,8 @@ LOOMKIT_API HZIP OpenZip(const wchar_t* file, const char* password);
 LOOMKIT_API HZIP OpenZip(void* mem, unsigned int len, const char* password);
 LOOMKIT_API HZIP OpenZip64(void* mem, unsigned long long len, const char* password);
 LOOMKIT_API HZIP OpenZipHandle(void* handle, const char* password);
+// An empty item whose name ends in '/' or '\\' is described as a folder (attributes 0x10) even
+// where its attributes lack the folder bit, as some writers mark folders by the name alone.
 LOOMKIT_API ZIPSTATUS GetZipItem(HZIP h, int index, ZIPENTRY* entry);
 LOOMKIT_API ZIPSTATUS GetZipItem64(HZIP h, int index, ZIPENTRY64* entry);
 // An item is found by the name GetZipItem describes it by (decoded and cleaned), and by its whole
@@ -107,8 +109,10 @@ LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, void* buffer, unsigned int le
 // device (NUL, COM1, "aux.c", …) is written with a "_" in front. A file that is there is
 // replaced only once the item is whole, and never when it is read-only or a folder; a failed
 // extraction leaves it as it was, and a new name with no file. A file that another item of this
-// handle made (a name that differs only by case or trailing dots) is kept: ZS_OPEN_FAILED for
-// the later item, as for a folder item whose folder cannot be made.
+// handle made under its own name is kept when a later item comes to it under its own name (one
+// that differs only by case or trailing dots): ZS_OPEN_FAILED for the later item, as for a
+// folder item whose folder cannot be made. A target that is not the item's name (nor ends with
+// it after a separator) is the host's choice and is written over as any file that was there.
 LOOMKIT_API ZIPSTATUS UnzipItem(HZIP h, int index, const wchar_t* target);
 LOOMKIT_API ZIPSTATUS UnzipItemHandle(HZIP h, int index, void* handle);
 LOOMKIT_API ZIPSTATUS CloseZipU(HZIP h);
