@@ -59,15 +59,9 @@ void PumpFramework()
     }
 }
 
-bool PumpUntil(const std::function<bool()>& done)
+bool PumpUntil(const std::function<bool()>& done, DWORD limitMs)
 {
-    for (int i = 0; i < 200; ++i) {
-        PumpFramework();
-        if (done())
-            return true;
-        Sleep(10);
-    }
-    return done();
+    return gui_test::PumpMessagesUntil(done, limitMs, PumpFramework);
 }
 
 } // namespace controls_test

@@ -2,6 +2,8 @@
 // thread's messages handled until what the input should cause has happened.
 #pragma once
 
+#include "gui_test.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -20,7 +22,7 @@ void PressKey(WORD key, bool down);
 // Handles every waiting message as the framework's message loop does: each is offered to the
 // PreTranslateMessage of its window and the window's parents first.
 void PumpFramework();
-// Handles messages so until `done` answers true or about two seconds have passed; answers `done`.
-bool PumpUntil(const std::function<bool()>& done);
+// PumpFramework until `done` answers true or `limitMs` have passed; answers `done`.
+bool PumpUntil(const std::function<bool()>& done, DWORD limitMs = gui_test::kPatienceMs);
 
 } // namespace controls_test

@@ -310,9 +310,10 @@ TEST(CToolBarXP, TheTipOfADropDownButtonGoesWhenItsPopupOpens)
     frame->onColourDropDown = [&] { bar.TrackPopupMenu(ID_XP_COLOUR, menu); };
     frame->onMenuIdle = [&] {
         idled = true;
-        // The hand moves a little over the button, and rests long enough for the tip's delays.
+        // The hand moves a little over the button, and rests long enough for the tip's delays
+        // (half a second): two seconds, as the tip would have shown by then.
         MoveMouse(bar, POINT{button.right - 7, button.top + 12});
-        tipDuring = PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; });
+        tipDuring = PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; }, 2000);
         ::EndMenu();
     };
     LeftButton(true);

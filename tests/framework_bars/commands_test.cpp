@@ -63,10 +63,7 @@ TEST(Commands, ButtonsAndAcceleratorsReachTheFrameHandlers)
         ::SetForegroundWindow(frame->GetSafeHwnd());
         ::SetFocus(frame->m_wndPane.GetSafeHwnd());
         c.give(frame.get());
-        for (int i = 0; i < 100 && frame->commands.empty(); ++i) {
-            PumpFramework();
-            ::Sleep(10);
-        }
+        gui_test::PumpMessagesUntil([&] { return !frame->commands.empty(); }, gui_test::kPatienceMs, PumpFramework);
         ASSERT_EQ(1u, frame->commands.size()) << c.how;
         EXPECT_EQ(c.expected, frame->commands[0]) << c.how;
     }
@@ -78,10 +75,7 @@ TEST(Commands, AFloatingToolbarStillCommandsItsFrame)
     frame->FloatControlBar(&frame->m_wndToolBar, CPoint(500, 300));
     ::SetForegroundWindow(frame->GetSafeHwnd());
     ClickButton(frame->m_wndToolBar, 3);
-    for (int i = 0; i < 100 && frame->commands.empty(); ++i) {
-        PumpFramework();
-        ::Sleep(10);
-    }
+    gui_test::PumpMessagesUntil([&] { return !frame->commands.empty(); }, gui_test::kPatienceMs, PumpFramework);
     ASSERT_EQ(1u, frame->commands.size());
     EXPECT_EQ(static_cast<UINT>(ID_TEST_CUT), frame->commands[0]);
 }

@@ -47,17 +47,6 @@ private:
     std::vector<INPUT> m_inputs;
 };
 
-// Handles messages until the condition holds, for at most two seconds.
-template <class Condition>
-bool PumpUntil(Condition condition)
-{
-    for (int i = 0; i < 200 && !condition(); ++i) {
-        gui_test::PumpMessages();
-        ::Sleep(10);
-    }
-    return condition();
-}
-
 // A drag from `from` to `to` in a few steps, the way a hand moves.
 void Drag(HWND foreground, CPoint from, CPoint to)
 {
@@ -241,7 +230,7 @@ TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
     // To the left edge: the bar turns vertical.
     bar.modes.clear();
     Drag(frame->GetSafeHwnd(), GripperOf(bar), CPoint(client.left + 2, client.top + 150));
-    ASSERT_TRUE(PumpUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT); }));
+    ASSERT_TRUE(gui_test::PumpMessagesUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT); }));
     EXPECT_EQ(CBRS_ALIGN_LEFT, bar.GetBarStyle() & CBRS_ALIGN_ANY);
     // The drag measured the bar for each place it could go, committing nothing; the drop
     // committed the vertical layout.
@@ -255,7 +244,7 @@ TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
     // Into the middle of the client area: it floats there.
     const CPoint middle = client.CenterPoint();
     Drag(frame->GetSafeHwnd(), GripperOf(bar), middle);
-    ASSERT_TRUE(PumpUntil([&] { return bar.IsFloating() != FALSE; }));
+    ASSERT_TRUE(gui_test::PumpMessagesUntil([&] { return bar.IsFloating() != FALSE; }));
     CWnd* floating = FloatingFrameOf(bar);
     CRect window;
     floating->GetWindowRect(&window);
@@ -267,7 +256,7 @@ TEST(Docking, DraggingTheGripperDocksTheBarAtAnotherEdgeOrFloatsIt)
                                                ::GetSystemMetrics(SM_CYSMCAPTION) / 2);
     Mouse mouse;
     mouse.MoveTo(caption).Press().Release().Press().Release().Send(floating->GetSafeHwnd());
-    ASSERT_TRUE(PumpUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT); }));
+    ASSERT_TRUE(gui_test::PumpMessagesUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_LEFT); }));
     EXPECT_FALSE(bar.IsFloating());
 }
 
@@ -289,12 +278,12 @@ TEST(Docking, DraggingAFloatingBarsCaptionToAnEdgeDocksIt)
     CRect status;
     frame->m_wndStatusBar.GetWindowRect(&status);
     Drag(floatingWindow, caption, CPoint(client.left + 200, status.top - 4));
-    ASSERT_TRUE(PumpUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_BOTTOM); }));
+    ASSERT_TRUE(gui_test::PumpMessagesUntil([&] { return bar.m_pDockBar == DockBarOf(frame.get(), AFX_IDW_DOCKBAR_BOTTOM); }));
     EXPECT_EQ(CBRS_ALIGN_BOTTOM, bar.GetBarStyle() & CBRS_ALIGN_ANY);
     CRect docked;
     bar.GetWindowRect(&docked);
     EXPECT_EQ(status.top, docked.bottom);
-    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(floatingWindow); })); // the small frame went
+    EXPECT_TRUE(gui_test::PumpMessagesUntil([&] { return !::IsWindow(floatingWindow); })); // the small frame went
 }
 
 TEST(Docking, TheBorderOfADynamicBarsFrameSnapsToTheRowsItIsDraggedTo)
@@ -328,7 +317,7 @@ TEST(Docking, TheBorderOfADynamicBarsFrameSnapsToTheRowsItIsDraggedTo)
     const CPoint edge(window.CenterPoint().x, window.bottom - 2);
     ASSERT_EQ(HTBOTTOM, floating->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)));
     Drag(floating->GetSafeHwnd(), edge, CPoint(edge.x, edge.y + 3 * 22 + 8 * 2 / 3 + 10 - (22 + 8 * 2 / 3)));
-    ASSERT_TRUE(PumpUntil([&] { return (bar.GetButtonStyle(0) & TBBS_WRAPPED) != 0; }));
+    ASSERT_TRUE(gui_test::PumpMessagesUntil([&] { return (bar.GetButtonStyle(0) & TBBS_WRAPPED) != 0; }));
     EXPECT_EQ(23 + borders, RectInParent(bar).Width());
     floating->GetClientRect(&client);
     EXPECT_EQ(RectInParent(bar).Size(), client.Size());
@@ -348,7 +337,7 @@ TEST(Docking, CtrlKeepsADraggedBarFloatingOverAnEdge)
     ::SendInput(1, &ctrl[0], sizeof(INPUT));
     gui_test::PumpMessages();
     Drag(frame->GetSafeHwnd(), GripperOf(bar), CPoint(client.left + 2, client.top + 150));
-    const bool floated = PumpUntil([&] { return bar.IsFloating() != FALSE; });
+    const bool floated = gui_test::PumpMessagesUntil([&] { return bar.IsFloating() != FALSE; });
     ::SendInput(1, &ctrl[1], sizeof(INPUT));
     gui_test::PumpMessages();
     EXPECT_TRUE(floated);

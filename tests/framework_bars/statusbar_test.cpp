@@ -193,17 +193,11 @@ TEST(StatusBar, AFlyByToolbarShowsThePromptOfTheButtonUnderTheMouse)
     bar.ClientToScreen(&over);
     ::SetForegroundWindow(frame->GetSafeHwnd());
     ::SetCursorPos(over.x, over.y);
-    for (int i = 0; i < 100 && ShownText(frame->m_wndStatusBar, 0) != L"Cuts the selection"; ++i) {
-        gui_test::PumpMessages();
-        ::Sleep(10);
-    }
+    gui_test::PumpMessagesUntil([&] { return ShownText(frame->m_wndStatusBar, 0) == L"Cuts the selection"; });
     EXPECT_STREQ(L"Cuts the selection", ShownText(frame->m_wndStatusBar, 0));
     // Off the bar: the idle prompt again.
     ::SetCursorPos(over.x, over.y + 200);
-    for (int i = 0; i < 100 && ShownText(frame->m_wndStatusBar, 0) != L"Ready"; ++i) {
-        gui_test::PumpMessages();
-        ::Sleep(10);
-    }
+    gui_test::PumpMessagesUntil([&] { return ShownText(frame->m_wndStatusBar, 0) == L"Ready"; });
     EXPECT_STREQ(L"Ready", ShownText(frame->m_wndStatusBar, 0));
 }
 

@@ -68,6 +68,19 @@ void PumpMessages()
     }
 }
 
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD limitMs, const std::function<void()>& pump)
+{
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        pump();
+        if (done())
+            return true;
+        if (GetTickCount64() - start >= limitMs)
+            return false;
+        Sleep(10);
+    }
+}
+
 snapshot::Image CaptureClient(HWND hwnd)
 {
     UpdateWindow(hwnd);

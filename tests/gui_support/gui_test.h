@@ -69,6 +69,16 @@ private:
 // Handles every message waiting for this thread.
 void PumpMessages();
 
+// How long a test waits for what its input should cause. Wall time, not a count of turns: on a
+// loaded machine with two processors, X, the Wine server and other tests take their share first.
+constexpr DWORD kPatienceMs = 10000;
+
+// Runs `pump` (PumpMessages unless told otherwise) until `done` answers true or `limitMs` have
+// passed, and answers `done`. It returns as soon as `done` holds, so a long limit costs nothing
+// when things go well; a wait for something that must NOT happen passes a short limit instead.
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD limitMs = kPatienceMs,
+                       const std::function<void()>& pump = PumpMessages);
+
 // The client area of a window after a synchronous repaint.
 snapshot::Image CaptureClient(HWND hwnd);
 
