@@ -110,14 +110,17 @@ void CWndMenuXP::PaintShadow(HDC dc, CSize size) const
         menus::ShadePopupShadow(dc, dc, width, height);
         return;
     }
-    HDC snapshot = ::CreateCompatibleDC(dc);
-    HGDIOBJ previous = ::SelectObject(snapshot, m_bmpSnapshot);
+    CDCHandle target(dc);
+    CDC snapshot;
+    if (!snapshot.CreateCompatibleDC(&target)) {
+        menus::ShadePopupShadow(dc, dc, width, height);
+        return;
+    }
+    fw::SelectGuard selected(snapshot, m_bmpSnapshot);
     // The corners of the band that the shadow leaves light.
     ::BitBlt(dc, 0, height - kShadowWidth, 2 * kShadowWidth, kShadowWidth, snapshot, 0, height - kShadowWidth, SRCCOPY);
     ::BitBlt(dc, width - kShadowWidth, height - kShadowWidth, kShadowWidth, kShadowWidth, snapshot,
              width - kShadowWidth, height - kShadowWidth, SRCCOPY);
     ::BitBlt(dc, width - kShadowWidth, 0, kShadowWidth, 2 * kShadowWidth, snapshot, width - kShadowWidth, 0, SRCCOPY);
     menus::ShadePopupShadow(snapshot, dc, width, height);
-    ::SelectObject(snapshot, previous);
-    ::DeleteDC(snapshot);
 }

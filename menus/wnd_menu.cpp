@@ -26,8 +26,12 @@ CWndMenuXP* CWndMenuXP::FromHandle(HWND hwnd)
 
 CWndMenuXP::~CWndMenuXP()
 {
-    if (HANDLE previous = ::RemovePropW(m_hWnd, menus::kOldProcProperty))
-        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    // The saved procedure goes back only while ours is the window's own: one subclassed on top
+    // of ours calls ours, which then passes every message on (see WindowProc), and putting the
+    // saved one back would cut that procedure off.
+    if (::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(WindowProc))
+        if (HANDLE previous = ::RemovePropW(m_hWnd, menus::kOldProcProperty))
+            ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     CMenuXP::ms_WndMenus.RemoveKey(m_hWnd);
 }
 
@@ -50,6 +54,8 @@ LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     if (!previous)
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
     CWndMenuXP* record = FromHandle(hwnd);
+    if (!record) // left in the chain under a later procedure: the popup is the system's again
+        return ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
     switch (message) {
     case WM_NCCALCSIZE: {
         const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
@@ -62,11 +68,10 @@ LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
         return result;
     }
     case WM_WINDOWPOSCHANGING:
-        if (record)
-            record->OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        record->OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
         break;
     case WM_ERASEBKGND:
-        if (record && !::IsWindowVisible(hwnd)) {
+        if (!::IsWindowVisible(hwnd)) {
             RECT client;
             ::GetClientRect(hwnd, &client);
             const CPoint& at = record->m_ptPosition;
@@ -75,23 +80,17 @@ LRESULT CALLBACK CWndMenuXP::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
         }
         break;
     case WM_NCPAINT:
-        if (record) {
-            record->PaintOwnFrame();
-            return 0;
-        }
-        break;
-    case WM_PAINT:
-        if (record) {
-            const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
-            record->RepaintFrameOverClient();
-            return result;
-        }
-        break;
+        record->PaintOwnFrame();
+        return 0;
+    case WM_PAINT: {
+        const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
+        record->RepaintFrameOverClient();
+        return result;
+    }
     case WM_PRINT: {
         const BYTE drawCount = CMenuXP::ms_nDrawCount;
         const LRESULT result = ::CallWindowProcW(previous, hwnd, message, wParam, lParam);
-        if (record)
-            record->PaintFrameInto(reinterpret_cast<HDC>(wParam), drawCount != CMenuXP::ms_nDrawCount);
+        record->PaintFrameInto(reinterpret_cast<HDC>(wParam), drawCount != CMenuXP::ms_nDrawCount);
         return result;
     }
     case WM_SHOWWINDOW:

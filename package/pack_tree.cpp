@@ -6,6 +6,8 @@
 // always gives the same archive layout.
 #include <loomkit/zip.h>
 
+#include <framework/handle.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -24,15 +26,14 @@ struct Entry {
 bool ListFolder(const std::wstring& path, std::vector<Entry>& entries)
 {
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    fw::FindHandle search(FindFirstFileW((path + L"\\*").c_str(), &found));
+    if (!search)
         return false;
     do {
         std::wstring name = found.cFileName;
         if (name != L"." && name != L"..")
             entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.Get(), &found));
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return true;
 }

@@ -14,19 +14,14 @@ HBITMAP CopyScreenRect(const RECT& screenRect)
 {
     const int width = screenRect.right - screenRect.left;
     const int height = screenRect.bottom - screenRect.top;
-    HDC screen = ::GetDC(nullptr);
-    if (!screen)
+    CClientDC screen(nullptr);
+    if (!screen.GetSafeHdc())
         return nullptr;
+    CDC memory;
     HBITMAP copy = nullptr;
-    if (HDC memory = ::CreateCompatibleDC(screen)) {
-        copy = ::CreateCompatibleBitmap(screen, width, height);
-        if (copy) {
-            HGDIOBJ previous = ::SelectObject(memory, copy);
-            ::BitBlt(memory, 0, 0, width, height, screen, screenRect.left, screenRect.top, SRCCOPY);
-            ::SelectObject(memory, previous);
-        }
-        ::DeleteDC(memory);
+    if (memory.CreateCompatibleDC(&screen) && (copy = ::CreateCompatibleBitmap(screen, width, height)) != nullptr) {
+        fw::SelectGuard selected(memory, copy);
+        ::BitBlt(memory, 0, 0, width, height, screen, screenRect.left, screenRect.top, SRCCOPY);
     }
-    ::ReleaseDC(nullptr, screen);
     return copy;
 }

@@ -262,4 +262,44 @@ TEST_F(RealPopup, PrintShowWindowAndPrepareMessagesSentByHand)
         << "and its shadow anew";
 }
 
+// A procedure another party put on the popup after ours stays the window's when the record
+// goes, and messages still reach the system's popup procedure through ours, which then only
+// passes them on: no room is taken for a shadow any more.
+WNDPROC g_beneath = nullptr;
+int g_seenOnTop = 0;
+
+LRESULT CALLBACK ProcedureOnTop(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++g_seenOnTop;
+    return CallWindowProcW(g_beneath, hwnd, message, wParam, lParam);
+}
+
+TEST_F(RealPopup, ARecordGoingLeavesAProcedurePutOnTopOfItsOwn)
+{
+    HWND popup = nullptr;
+    LONG_PTR procedureAfterHide = 0;
+    bool recordGone = false;
+    int seenAfterHide = 0;
+    RECT withRecord = {0, 0, 100, 100}, without = {0, 0, 100, 100};
+    m_owner.TrackPopup(m_menu, kPopupAt, {[&] {
+                           popup = PopupWindowOf(m_menu);
+                           g_seenOnTop = 0;
+                           g_beneath = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                               popup, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProcedureOnTop)));
+                           SendMessageW(popup, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&withRecord));
+                           SendMessageW(popup, WM_SHOWWINDOW, FALSE, 0); // the record goes
+                           procedureAfterHide = GetWindowLongPtrW(popup, GWLP_WNDPROC);
+                           recordGone = MenuXPState::ms_WndMenus.GetCount() == 0;
+                           const int before = g_seenOnTop;
+                           SendMessageW(popup, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&without));
+                           seenAfterHide = g_seenOnTop - before;
+                       }});
+    ASSERT_TRUE(m_owner.StepsRan());
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(recordGone);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(ProcedureOnTop), procedureAfterHide) << "not cut off";
+    EXPECT_EQ(1, seenAfterHide);
+    EXPECT_EQ(without.right - 4, withRecord.right) << "the shadow's room only while the record lives";
+    EXPECT_EQ(without.bottom - 4, withRecord.bottom);
+}
 } // namespace
