@@ -51,10 +51,14 @@ void CToolBarXP::TrackPopupMenu(UINT commandId, HMENU menu)
 
     SetButtonStyle(index, GetButtonStyle(index) | kOpenStyle);
     UpdateWindow();
-    // A tip shown over the button would stand above the popup. The menu loop holds the mouse
-    // while the popup is up, so the toolbar relays no moves that could bring it back.
-    if (HWND tip = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, TB_GETTOOLTIPS, 0, 0)))
+    // A tip over the button would stand above the popup: one shown is put away, and a move
+    // relayed outside every tool cancels one the last move over the button has scheduled (the
+    // menu loop then holds the mouse, so the toolbar relays nothing that could bring it back).
+    if (HWND tip = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, TB_GETTOOLTIPS, 0, 0))) {
         ::SendMessageW(tip, TTM_POP, 0, 0);
+        MSG away = {m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1)};
+        ::SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&away));
+    }
     ::TrackPopupMenuEx(menu, 0, button.left, button.bottom, owner->GetSafeHwnd(), &params);
     SetButtonStyle(index, GetButtonStyle(index) & ~kOpenStyle);
 }

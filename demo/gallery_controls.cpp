@@ -6,6 +6,7 @@
 #include "gallery_controls.h"
 
 #include "gallery_ids.h"
+#include "gallery_menus.h"
 
 #include <framework/framework.h>
 
@@ -92,7 +93,7 @@ void ShowToolBar(GalleryFrame& frame, const Snapshots& snapshot)
 
     // The arrow part: the command goes to the frame, whose handler opens the menu.
     bar.GetItemRect(bar.CommandToIndex(ID_GALLERY_COLOUR), &button);
-    frame.m_onMenuIdle = [&] {
+    RunInNextPopup([&] {
         HWND popup = ::FindWindowW(L"#32768", nullptr);
         CRect area = ScreenRect(bar, 2);
         CRect menu;
@@ -102,8 +103,7 @@ void ShowToolBar(GalleryFrame& frame, const Snapshots& snapshot)
         Print(L"  the open button is marked: %s\n",
               (bar.SendMessage(TB_GETSTATE, ID_GALLERY_COLOUR) & TBSTATE_MARKED) ? L"yes" : L"NO");
         snapshot.screen(L"toolbar-dropdown", area);
-        ::EndMenu();
-    };
+    });
     MouseTo(bar, POINT{button.right - 5, button.CenterPoint().y});
     LeftButton(true);
     LeftButton(false);

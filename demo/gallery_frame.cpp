@@ -124,16 +124,6 @@ void GalleryFrame::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu)
     CMenuXP::SetXPLookNFeel(this, popup->GetSafeHmenu(), true, false);
 }
 
-void GalleryFrame::OnEnterIdle(UINT why, CWnd* who)
-{
-    CMDIFrameWnd::OnEnterIdle(why, who);
-    if (why == MSGF_MENU && m_onMenuIdle) {
-        auto run = std::move(m_onMenuIdle);
-        m_onMenuIdle = nullptr;
-        run();
-    }
-}
-
 // The framework has put the new language's menu bar on the frame: prepared as the first one was.
 void GalleryFrame::OnResourceLanguageChanged()
 {

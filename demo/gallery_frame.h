@@ -10,8 +10,6 @@
 #include <framework/dialog.h>
 #include <framework/mdi.h>
 
-#include <functional>
-
 namespace demo {
 
 // Thread settings: OK is the default button, Apply is disabled, the thread box has the focus.
@@ -35,7 +33,6 @@ public:
     CToolBarXP m_windowBar;
     CStatusBarXP m_statusBar;
     HMENU m_colours = nullptr;          // the Colour button's drop-down menu
-    std::function<void()> m_onMenuIdle; // run once, while the next menu is up
     bool m_stitchEntered = false;
 
     static const AFX_CMDMAP_ENTRY commandEntries[];
@@ -48,7 +45,6 @@ protected:
     void OnDrawItem(int idCtl, DRAWITEMSTRUCT* draw) override;
     LRESULT OnMenuChar(UINT ch, UINT flags, CMenu* menu) override;
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu) override;
-    void OnEnterIdle(UINT why, CWnd* who) override;
     void OnResourceLanguageChanged() override;
 
 private:

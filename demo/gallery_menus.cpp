@@ -146,14 +146,32 @@ GalleryMenus MakeMenus()
     return menus;
 }
 
+// The visible popup-menu window showing a menu (any menu, for a null one).
+HWND PopupOf(HMENU menu)
+{
+    for (HWND hwnd = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); hwnd;
+         hwnd = FindWindowExW(nullptr, hwnd, L"#32768", nullptr))
+        if (IsWindowVisible(hwnd) &&
+            (!menu || reinterpret_cast<HMENU>(SendMessageW(hwnd, MN_GETHMENU, 0, 0)) == menu))
+            return hwnd;
+    return nullptr;
+}
+
 // Steps run inside a menu loop from a thread timer, which the loop dispatches; after the last
 // one the menu is closed.
 std::vector<std::function<void()>> g_steps;
 size_t g_nextStep = 0;
 bool g_stepsDone = false;
 
+int g_ticksWithoutPopup = 0;
+constexpr int kTicksToWaitForPopup = 40; // six seconds
+
 void CALLBACK RunStep(HWND, UINT, UINT_PTR timer, DWORD)
 {
+    // A step runs once a popup is up (the menu is opened by code or typed keys after the steps
+    // start), or when none has come for a while.
+    if (!PopupOf(nullptr) && ++g_ticksWithoutPopup < kTicksToWaitForPopup)
+        return;
     if (g_nextStep < g_steps.size()) {
         g_steps[g_nextStep++]();
         return;
@@ -167,6 +185,7 @@ void StartSteps(std::vector<std::function<void()>> steps)
 {
     g_steps = std::move(steps);
     g_nextStep = 0;
+    g_ticksWithoutPopup = 0;
     g_stepsDone = false;
     SetTimer(nullptr, 0, 150, RunStep);
 }
@@ -193,17 +212,6 @@ void Type(std::initializer_list<WORD> keys)
         inputs.push_back(input);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-// The visible popup-menu window showing a menu (any menu, for a null one).
-HWND PopupOf(HMENU menu)
-{
-    for (HWND hwnd = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); hwnd;
-         hwnd = FindWindowExW(nullptr, hwnd, L"#32768", nullptr))
-        if (IsWindowVisible(hwnd) &&
-            (!menu || reinterpret_cast<HMENU>(SendMessageW(hwnd, MN_GETHMENU, 0, 0)) == menu))
-            return hwnd;
-    return nullptr;
 }
 
 CRect ScreenRect(HWND hwnd)
@@ -274,12 +282,14 @@ void StopXPMenus()
     g_images = nullptr;
 }
 
+void RunInNextPopup(std::function<void()> action) { StartSteps({std::move(action)}); }
+
 void SnapshotNextPopup(const wchar_t* state, const ScreenSnapshot& snapshot)
 {
-    StartSteps({[] {}, [state, snapshot] {
-                    if (HWND popup = PopupOf(nullptr))
-                        snapshot(state, Around({ScreenRect(popup)}));
-                }});
+    RunInNextPopup([state, snapshot] {
+        if (HWND popup = PopupOf(nullptr))
+            snapshot(state, Around({ScreenRect(popup)}));
+    });
 }
 
 void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std::function<void()>& restoreMenuBar)

@@ -23,6 +23,10 @@ void StopXPMenus();
 // of a maximised exhibit, which stays the system's.
 void ShowXPMenus(CMDIFrameWnd& frame, const ScreenSnapshot& snapshot, const std::function<void()>& restoreMenuBar);
 
+// Runs an action inside the next menu loop, once its popup is up, then closes the menu: the
+// caller then opens a menu, from code or with the mouse or keys.
+void RunInNextPopup(std::function<void()> action);
+
 // Saves a snapshot of the next popup menu to open, under the state name, and closes it: the caller
 // then opens a menu from code, whose loop takes the snapshot.
 void SnapshotNextPopup(const wchar_t* state, const ScreenSnapshot& snapshot);

@@ -294,35 +294,45 @@ TEST(CToolBarXP, TrackPopupMenuMarksTheButtonOpenWhileThePopupHangsFromIt)
 // The button's tip goes as its popup opens, and does not stand above the popup.
 TEST(CToolBarXP, TheTipOfADropDownButtonGoesWhenItsPopupOpens)
 {
-    ParkMouse();
-    OpenXPFrame frame(XPFrame::Docked, CBRS_TOOLTIPS);
-    CToolBarXP& bar = frame->m_wndToolBar;
-    const HWND tip = reinterpret_cast<HWND>(bar.SendMessage(TB_GETTOOLTIPS));
-    ASSERT_NE(nullptr, tip);
-    HMENU menu = ::CreatePopupMenu();
-    ::AppendMenuW(menu, MF_STRING, 100, L"Red thread");
-    const CRect button = ItemRect(bar, ID_XP_COLOUR);
-    MoveMouse(bar, POINT{button.right - 5, button.top + 11});
-    MoveMouse(bar, POINT{button.right - 6, button.top + 11});
-    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; })) << "the tip shows over the button";
+    // The arrow clicked with the tip already up, and clicked at once, before the tip's delay ran
+    // out: a tip the last move scheduled must not come up over the popup either.
+    const struct {
+        const char* label;
+        bool tipShownFirst;
+    } cases[] = {{"tip shown before the click", true}, {"clicked before the tip's delay", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParkMouse();
+        OpenXPFrame frame(XPFrame::Docked, CBRS_TOOLTIPS);
+        CToolBarXP& bar = frame->m_wndToolBar;
+        const HWND tip = reinterpret_cast<HWND>(bar.SendMessage(TB_GETTOOLTIPS));
+        ASSERT_NE(nullptr, tip);
+        HMENU menu = ::CreatePopupMenu();
+        ::AppendMenuW(menu, MF_STRING, 100, L"Red thread");
+        const CRect button = ItemRect(bar, ID_XP_COLOUR);
+        MoveMouse(bar, POINT{button.right - 5, button.top + 11});
+        MoveMouse(bar, POINT{button.right - 6, button.top + 11});
+        if (c.tipShownFirst)
+            ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; })) << "the tip shows over the button";
 
-    bool idled = false, tipDuring = true;
-    frame->onColourDropDown = [&] { bar.TrackPopupMenu(ID_XP_COLOUR, menu); };
-    frame->onMenuIdle = [&] {
-        idled = true;
-        // The hand moves a little over the button, and rests long enough for the tip's delays
-        // (half a second): two seconds, as the tip would have shown by then.
-        MoveMouse(bar, POINT{button.right - 7, button.top + 12});
-        tipDuring = PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; }, 2000);
-        ::EndMenu();
-    };
-    LeftButton(true);
-    LeftButton(false);
-    PumpFramework();
-    EXPECT_TRUE(idled) << "the popup was up";
-    EXPECT_FALSE(tipDuring) << "the tip stood above the open popup";
-    ::DestroyMenu(menu);
-    ParkMouse();
+        bool idled = false, tipDuring = true;
+        frame->onColourDropDown = [&] { bar.TrackPopupMenu(ID_XP_COLOUR, menu); };
+        frame->onMenuIdle = [&] {
+            idled = true;
+            // The hand moves a little over the button, and rests long enough for the tip's delays
+            // (half a second): two seconds, as the tip would have shown by then.
+            MoveMouse(bar, POINT{button.right - 7, button.top + 12});
+            tipDuring = PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; }, 2000);
+            ::EndMenu();
+        };
+        LeftButton(true);
+        LeftButton(false);
+        PumpFramework();
+        EXPECT_TRUE(idled) << "the popup was up";
+        EXPECT_FALSE(tipDuring) << "the tip stood above the open popup";
+        ::DestroyMenu(menu);
+        ParkMouse();
+    }
 }
 
 } // namespace
