@@ -18,6 +18,15 @@ mode=${1:?usage: run.sh demo|test|bench|package|tool|fuzz [args]}; shift
 
 "$here/scripts/deps.sh"
 
+# Wine 8 as Debian ships it has no preloader, so nothing holds the fixed address of the shared
+# user data page (0x7ffe0000) for it: with address randomisation, about one start in 10,000
+# finds that address taken and ends before main ("failed to map the shared user data",
+# exit status 1, no output). Every Wine process of the run inherits a personality without it.
+if [ -z "${LOOMKIT_FIXED_LAYOUT:-}" ] && setarch -R true 2>/dev/null; then
+  export LOOMKIT_FIXED_LAYOUT=1
+  exec setarch -R "$0" "$mode" "$@"
+fi
+
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$mode" "$@"
 fi

@@ -61,11 +61,13 @@ ToolRun RunTool(const std::wstring& tool, const std::vector<std::wstring>& args)
         run.status = static_cast<int>(status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+    } else {
+        run.err = "the tool did not start: error " + std::to_string(GetLastError()) + "\n";
     }
     CloseHandle(out);
     CloseHandle(err);
     run.out = testing_support::ReadBytes(folder / L"out.txt");
-    run.err = testing_support::ReadBytes(folder / L"err.txt");
+    run.err += testing_support::ReadBytes(folder / L"err.txt");
     return run;
 }
 
