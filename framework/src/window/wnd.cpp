@@ -25,6 +25,8 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return WindowMap::Current().Permanent(hwnd); }
 
+size_t AfxGetTemporaryObjectCount() { return fw::detail::TemporaryHolder::CountAll(); }
+
 CWnd* CWnd::FromHandle(HWND hwnd)
 {
     return WindowMap::Current().FromHandle(hwnd, [](HWND handle) {

@@ -1,8 +1,6 @@
 // temporary_objects.cpp -- the thread's list of temporary holders, the window procedure depth and
 // the moments temporaries are deleted.
-#include "app/temporary_objects.h"
-
-#include "framework/wnd.h"
+#include "temporary_objects.h"
 
 namespace fw::detail {
 
@@ -76,5 +74,3 @@ void DeleteIdleTemporaries() noexcept
 }
 
 } // namespace fw::detail
-
-size_t AfxGetTemporaryObjectCount() { return fw::detail::TemporaryHolder::CountAll(); }
