@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,9 +101,6 @@ TEST(CToolBar, ADamagedOrMissingResourceIsRefusedAndSaysWhy)
          "loomfw: LoadToolBar of resource 102: the resource is shorter than the button count it gives\n"},
         {"missing", 999, "loomfw: LoadToolBar of resource 999: no toolbar resource (type 241) of that name in the "
                          "resource module\n"},
-        {"windres's TOOLBAR statement", IDR_WINDRESBAR,
-         "loomfw: LoadToolBar of resource 103: written by windres's TOOLBAR statement (DWORDs, no version), a layout "
-         "of its own: write it with FW_TOOLBAR of framework/fwres.h\n"},
         {"no bitmap", IDR_NOBITMAPBAR, "loomfw: LoadBitmap of resource 104: no bitmap resource of that name\n"},
     };
     for (const auto& c : cases) {
@@ -113,23 +111,37 @@ TEST(CToolBar, ADamagedOrMissingResourceIsRefusedAndSaysWhy)
     EXPECT_EQ("loomfw: LoadBitmap of resource \"NAMED\": no bitmap resource of that name\n", output.Take());
 }
 
-TEST(CToolBar, TheMacroWritesTheLayoutItReads)
+TEST(CToolBar, ReadsTheMacrosLayoutAndWindresOwn)
 {
     OpenFrame frame;
-    CToolBar& bar = frame->m_wndSecondBar; // IDR_SECONDBAR, written with FW_TOOLBAR
-    ASSERT_EQ(3, bar.GetCount());
-    const UINT ids[] = {ID_TEST_PASTE, ID_SEPARATOR, ID_TEST_NOHANDLER};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(ids[i], bar.GetItemID(i)) << i;
-    EXPECT_EQ(CSize(16, 15), bar.m_sizeImage);
+    CToolBar& macroBar = frame->m_wndSecondBar; // IDR_SECONDBAR, written with FW_TOOLBAR
+    CToolBar windresBar;
+    ASSERT_TRUE(windresBar.Create(frame.get()));
+    ASSERT_TRUE(windresBar.LoadToolBar(IDR_WINDRESBAR));
+    const struct {
+        const char* label;
+        CToolBar& bar;
+        std::vector<UINT> ids;
+    } cases[] = {
+        {"FW_TOOLBAR", macroBar, {ID_TEST_PASTE, ID_SEPARATOR, ID_TEST_NOHANDLER}},
+        {"windres's TOOLBAR statement", windresBar, {ID_TEST_OPEN, ID_SEPARATOR, ID_TEST_SAVE}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(static_cast<int>(c.ids.size()), c.bar.GetCount()) << c.label;
+        for (int i = 0; i < c.bar.GetCount(); ++i)
+            EXPECT_EQ(c.ids[i], c.bar.GetItemID(i)) << c.label << " " << i;
+        EXPECT_EQ(CSize(16, 15), c.bar.m_sizeImage) << c.label;
+        EXPECT_EQ(4, ImageList_GetImageCount(reinterpret_cast<HIMAGELIST>(c.bar.SendMessage(TB_GETIMAGELIST))))
+            << c.label; // the 64-pixel bitmap of the same name
+    }
 }
 
 // A frame whose creation fails as a host's does when its toolbar resource is refused.
-class FrameWithWindresBar : public CFrameWnd {
+class FrameWithDamagedBar : public CFrameWnd {
 protected:
     int OnCreate(CREATESTRUCTW* create) override
     {
-        if (CFrameWnd::OnCreate(create) == -1 || !m_bar.Create(this) || !m_bar.LoadToolBar(IDR_WINDRESBAR))
+        if (CFrameWnd::OnCreate(create) == -1 || !m_bar.Create(this) || !m_bar.LoadToolBar(IDR_SHORTBAR))
             return -1;
         return 0;
     }
@@ -139,10 +151,10 @@ protected:
 TEST(CFrameWnd, AFailedLoadFrameSaysWhyAfterTheBarThatMadeItFail)
 {
     DebugOutput output;
-    auto* frame = new FrameWithWindresBar;
+    auto* frame = new FrameWithDamagedBar;
     EXPECT_FALSE(frame->LoadFrame(IDR_TESTFRAME)); // the frame deleted itself
     const std::string said = output.Take();
-    const std::string bar = "loomfw: LoadToolBar of resource 103: written by windres's TOOLBAR statement";
+    const std::string bar = "loomfw: LoadToolBar of resource 102: the resource is shorter than the button count it gives";
     const std::string loadFrame = "loomfw: LoadFrame of resource 100: the window was not created (system error ";
     EXPECT_EQ(0u, said.find(bar)) << said;
     EXPECT_NE(std::string::npos, said.find("\n" + loadFrame)) << said;

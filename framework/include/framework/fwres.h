@@ -6,11 +6,11 @@
 #define FRAMEWORK_FWRES_H
 
 /* A toolbar resource: WORD version (1), image width, image height, button count, then one
- * WORD command identifier per button, 0 for a separator. */
+ * WORD command identifier per button, 0 for a separator. LoadToolBar also reads the layout of
+ * windres's own TOOLBAR statement (the same numbers as DWORDs, no version). */
 #define FW_RT_TOOLBAR_ID 241
 
-/* Writes such a resource in a resource script; windres's own TOOLBAR statement writes another
- * layout (DWORDs, no version) that LoadToolBar refuses. The count is taken from the list:
+/* Writes the WORD layout in a resource script; the count is taken from the list:
  *     IDR_MAIN FW_TOOLBAR(16, 15, ID_FILE_NEW, ID_FILE_OPEN, ID_SEPARATOR, ID_FILE_SAVE)
  * gives a bar of three buttons and a gap, its 16x15 images taken from the bitmap IDR_MAIN.
  * At most 64 entries. */

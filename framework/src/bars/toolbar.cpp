@@ -12,19 +12,55 @@ namespace {
 // Toolbar bitmaps paint their background this grey; it becomes transparent.
 constexpr COLORREF kBitmapBackground = RGB(192, 192, 192);
 
-// A toolbar resource: little-endian WORDs at these offsets, then one command per button.
-constexpr size_t kVersionOffset = 0, kWidthOffset = 2, kHeightOffset = 4, kCountOffset = 6, kItemsOffset = 8;
 constexpr WORD kResourceVersion = 1;
 
-WORD ReadWord(const BYTE* data, size_t offset) { return static_cast<WORD>(data[offset] | data[offset + 1] << 8); }
+// A little-endian number of `field` bytes.
+DWORD ReadNumber(const BYTE* data, size_t offset, size_t field)
+{
+    DWORD value = 0;
+    for (size_t i = field; i-- > 0;)
+        value = value << 8 | data[offset + i];
+    return value;
+}
 
-// windres's own TOOLBAR statement writes DWORDs: width, height, count, then one per button.
+// windres's TOOLBAR statement writes DWORDs (width, height, count, then one per button) and no
+// version; the numbers of its header fit in a WORD, and nothing follows the buttons.
 bool IsWindresLayout(const BYTE* data, DWORD size)
 {
-    constexpr DWORD kWindresItemsOffset = 12;
-    if (size < kWindresItemsOffset || ReadWord(data, 2) != 0 || ReadWord(data, 6) != 0 || ReadWord(data, 10) != 0)
+    if (size < 12)
         return false;
-    return size == kWindresItemsOffset + 4u * ReadWord(data, 8);
+    const DWORD width = ReadNumber(data, 0, 4), height = ReadNumber(data, 4, 4), count = ReadNumber(data, 8, 4);
+    return width <= 0xFFFF && height <= 0xFFFF && count <= 0xFFFF && size == 12 + 4 * count;
+}
+
+// What a toolbar resource holds: the size of its images and one command per button, 0 for a gap.
+struct ToolbarResource {
+    CSize image;
+    std::vector<UINT> ids;
+};
+
+// Reads either layout: windres's, or WORDs after a version of 1 (FW_TOOLBAR and other resource
+// compilers). Answers nullptr, or why the resource is refused.
+const wchar_t* ReadToolbarResource(const BYTE* data, DWORD size, ToolbarResource& bar)
+{
+    size_t field = 4, start = 0;
+    if (!IsWindresLayout(data, size)) {
+        field = 2;
+        start = 2;
+        if (size < 8)
+            return L"the resource is shorter than its header of four WORDs";
+        if (ReadNumber(data, 0, field) != kResourceVersion)
+            return L"its first WORD, the version, is not 1";
+    }
+    const auto number = [&](size_t index) { return ReadNumber(data, start + index * field, field); };
+    const DWORD count = number(2);
+    if (size < start + (3 + size_t{count}) * field)
+        return L"the resource is shorter than the button count it gives";
+    bar.image = CSize(static_cast<int>(number(0)), static_cast<int>(number(1)));
+    bar.ids.resize(count);
+    for (DWORD i = 0; i < count; ++i)
+        bar.ids[i] = number(3 + i);
+    return nullptr;
 }
 
 // The update of one button: enabled and checked states only, a button shows no text.
@@ -139,23 +175,14 @@ BOOL CToolBar::LoadToolBar(const wchar_t* resourceName)
     const DWORD size = ::SizeofResource(module, resource);
     HGLOBAL loaded = ::LoadResource(module, resource);
     const auto* data = static_cast<const BYTE*>(loaded ? ::LockResource(loaded) : nullptr);
-    if (!data || size < kItemsOffset)
-        return refuse(L"the resource is shorter than its header of four WORDs");
-    if (ReadWord(data, kVersionOffset) != kResourceVersion) {
-        if (IsWindresLayout(data, size))
-            return refuse(L"written by windres's TOOLBAR statement (DWORDs, no version), a layout of its own: "
-                          L"write it with FW_TOOLBAR of framework/fwres.h");
-        return refuse(L"its first WORD, the version, is not 1");
-    }
-    const WORD count = ReadWord(data, kCountOffset);
-    if (size < kItemsOffset + 2u * count)
-        return refuse(L"the resource is shorter than the button count it gives");
-    std::vector<UINT> ids(count);
-    for (WORD i = 0; i < count; ++i)
-        ids[i] = ReadWord(data, kItemsOffset + 2u * i);
-    if (!SetButtons(ids.data(), count))
+    if (!data)
+        return refuse(L"the resource could not be loaded");
+    ToolbarResource bar;
+    if (const wchar_t* fault = ReadToolbarResource(data, size, bar))
+        return refuse(fault);
+    if (!SetButtons(bar.ids.data(), static_cast<int>(bar.ids.size())))
         return refuse(L"the toolbar control refused its buttons (is the bar created?)");
-    const CSize image(ReadWord(data, kWidthOffset), ReadWord(data, kHeightOffset));
+    const CSize image = bar.image;
     SetSizes(CSize(image.cx + 7, image.cy + 7), image);
     return LoadBitmap(resourceName);
 }
