@@ -230,4 +230,42 @@ TEST(CToolBar, AFloatingDynamicBarWrapsItsRowsAtTheWidthAsked)
     EXPECT_EQ(46 + borders, bar.CalcDynamicLayout(3 * 22 + 8 * 2 / 3 + borderHeight - 1, LM_HORZ | LM_LENGTHY).cx);
 }
 
+TEST(CToolBar, AControlsPlaceWrapsAsAButtonAndNeverEndsARow)
+{
+    // A host puts a control on the bar in the place of a separator with the control's
+    // identifier and width (ID_TEST_PASTE, 60 pixels here). Open, Save and Cut are 23 pixels
+    // wide, the separator 8.
+    constexpr UINT kPlace = ID_TEST_PASTE;
+    const int borders = 6 + 6, borderHeight = 3 + 3 + 2;
+    struct Case {
+        const char* name;
+        UINT ids[5];
+        int width;
+        CSize rows;   // the rows' size, the bar's borders left out
+        int wrapped;  // the item that ends the first row: a button, or a separator drawn as a line
+    } const cases[] = {
+        // The place passes the width: the row ends on Cut before it.
+        {"last", {ID_TEST_OPEN, ID_TEST_SAVE, ID_SEPARATOR, ID_TEST_CUT, kPlace}, 77, {77, 2 * 22}, 3},
+        // Cut after the place passes it: the row cannot end on the place, so it ends on the
+        // separator before it, and the place starts the new row with Cut.
+        {"inside", {ID_TEST_OPEN, ID_TEST_SAVE, ID_SEPARATOR, kPlace, ID_TEST_CUT}, 114, {83, 2 * 22 + 8 * 2 / 3}, 2},
+    };
+    for (const Case& c : cases) {
+        OpenFrame frame;
+        CToolBar& bar = frame->m_wndToolBar;
+        ASSERT_TRUE(bar.SetButtons(c.ids, 5)) << c.name;
+        const int place = c.ids[3] == kPlace ? 3 : 4;
+        bar.SetButtonInfo(place, kPlace, TBBS_SEPARATOR, 60);
+        bar.SetBarStyle(bar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+        frame->FloatControlBar(&bar, CPoint(500, 300));
+        const CSize size = bar.CalcDynamicLayout(c.width + borders, LM_HORZ | LM_COMMIT);
+        EXPECT_EQ(c.rows.cx + borders, size.cx) << c.name;
+        EXPECT_EQ(c.rows.cy + borderHeight, size.cy) << c.name;
+        for (int i = 0; i < 5; ++i) {
+            const bool wraps = (bar.GetButtonStyle(i) & TBBS_WRAPPED) != 0;
+            EXPECT_EQ(i == c.wrapped, wraps) << c.name << ", item " << i;
+        }
+    }
+}
+
 } // namespace

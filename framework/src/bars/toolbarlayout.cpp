@@ -2,7 +2,9 @@
 //
 // The rows follow the control's own rules: a button ends its row when it carries
 // TBSTATE_WRAP; a separator that carries it is drawn as a line under its row, adding two
-// thirds of its width to the height, and takes no room along the row.
+// thirds of its width to the height, and takes no room along the row. A separator with a
+// command identifier holds the place of a control the host put on the bar: rows broken at a
+// width give it room along its row as a button has, and never end on it.
 #include "bar_geometry.h"
 
 #include "framework/frame.h"
@@ -22,6 +24,7 @@ struct Item {
 
 bool IsHidden(const Item& item) { return (item.button.fsState & TBSTATE_HIDDEN) != 0; }
 bool IsSeparator(const Item& item) { return (item.button.fsStyle & TBSTYLE_SEP) != 0; }
+bool HoldsControl(const Item& item) { return IsSeparator(item) && item.button.idCommand != 0; }
 bool Wraps(const Item& item) { return (item.button.fsState & TBSTATE_WRAP) != 0; }
 int DividerHeight(const Item& item) { return item.width * 2 / 3; }
 
@@ -30,13 +33,35 @@ void SetWrap(Item& item, bool wrap)
     item.button.fsState = static_cast<BYTE>(wrap ? item.button.fsState | TBSTATE_WRAP : item.button.fsState & ~TBSTATE_WRAP);
 }
 
+// Ends the row before items[next] on the nearest visible item of the row that may carry the
+// wrap; the controls' places passed on the way go to the new row. Answers the width they
+// start it with, or -1 when the row holds nothing else and stays as it is.
+int BreakRowBefore(std::vector<Item>& items, size_t next)
+{
+    int moved = 0;
+    for (size_t i = next; i-- > 0;) {
+        Item& item = items[i];
+        if (IsHidden(item))
+            continue;
+        if (Wraps(item))
+            break; // the end of the row before
+        if (!HoldsControl(item)) {
+            SetWrap(item, true);
+            return moved;
+        }
+        moved += item.width;
+    }
+    return -1;
+}
+
 // Breaks the rows so that none is wider than width; width 0 puts each button on a row of its
 // own, the separators between them becoming lines.
 void WrapRows(std::vector<Item>& items, int width)
 {
     int x = 0;
     Item* previous = nullptr; // the last visible item
-    for (Item& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
         SetWrap(item, false);
         if (IsHidden(item))
             continue;
@@ -46,9 +71,10 @@ void WrapRows(std::vector<Item>& items, int width)
                 SetWrap(*previous, true);
             if (IsSeparator(item))
                 SetWrap(item, true);
-        } else if (!IsSeparator(item) && x > 0 && x + item.width > width) {
-            SetWrap(*previous, true);
-            x = 0;
+        } else if ((!IsSeparator(item) || HoldsControl(item)) && x > 0 && x + item.width > width) {
+            const int moved = BreakRowBefore(items, i);
+            if (moved >= 0)
+                x = moved;
         }
         x += item.width;
         previous = &item;
