@@ -108,6 +108,27 @@ TEST(CComboBoxXP, InAToolbarShowsItsFocusSendsEnterAndGivesEscapeBack)
     EXPECT_EQ(kWindow, Border(combo)) << "the focus look is gone";
 }
 
+// Enter with the list down in a toolbar: the list closes and the command goes to the bar, as
+// with the list closed; the frame stays as it was.
+TEST(CComboBoxXP, InAToolbarEnterWithTheListDownClosesItAndSendsTheCommand)
+{
+    ParkMouse();
+    OpenXPFrame frame;
+    CComboBoxXP& combo = frame->m_wndCombo;
+    RecordingToolBarXP& bar = frame->m_wndToolBar;
+    const HWND frameWindow = frame->GetSafeHwnd();
+    combo.SetFocus();
+    combo.ShowDropDown(TRUE);
+    PumpFramework();
+    ASSERT_TRUE(combo.GetDroppedState());
+    PressKey(VK_RETURN, true);
+    PressKey(VK_RETURN, false);
+    PumpFramework();
+    EXPECT_TRUE(::IsWindow(frameWindow) && ::IsWindowVisible(frameWindow)) << "the frame is still there";
+    EXPECT_FALSE(combo.GetDroppedState()) << "Enter closes the list";
+    EXPECT_EQ(1, std::count(bar.commands.begin(), bar.commands.end(), IDC_XP_COMBO)) << "Enter goes to the toolbar";
+}
+
 // In a dialog Enter confirms from a combo box of either kind as from any other control: the
 // default button runs. With the list dropped, Enter only closes the list.
 TEST(CComboBoxXP, InADialogLeavesEnterToTheDefaultButtonUnlessTheListIsDropped)
