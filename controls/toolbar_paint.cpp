@@ -57,8 +57,12 @@ void ToolBarPainter::PaintButton(int index, const CRect& clip)
         (button.fsState & TBSTATE_HIDDEN) ||
         !::SendMessageW(m_toolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rc)))
         return;
+    // A separator that ends its row is drawn across the bar, wherever the control puts it: in
+    // a bar one button wide it lies past the client's right edge.
+    const bool lineAcross = (button.fsStyle & TBSTYLE_SEP) && (button.fsState & TBSTATE_WRAP);
+    const CRect drawn = lineAcross ? CRect(m_client.left, rc.top, m_client.right, rc.bottom) : rc;
     CRect visible;
-    if (!::IntersectRect(&visible, &rc, &clip))
+    if (!::IntersectRect(&visible, &drawn, &clip))
         return;
 
     if (button.fsStyle & TBSTYLE_SEP) {

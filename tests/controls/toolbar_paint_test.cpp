@@ -4,6 +4,7 @@
 #include "real_input.h"
 #include "shades.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -226,25 +227,37 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 INSTANTIATE_TEST_SUITE_P(Table, ToolBarStates, ::testing::ValuesIn(kCases), CaseName);
 
 // A bar laid out in a column: a separator that ends its row is a line across the bar, 4
-// pixels above its bottom.
+// pixels above its bottom, on a row of its own or after a button on its row, where the control
+// puts it past the client's right edge when the bar is one button wide.
 TEST(ToolBarPaint, WrappedSeparatorIsAHorizontalLine)
 {
-    RawToolBar bar({Button(100, TBSTATE_ENABLED | TBSTATE_WRAP), Separator(8, 0, TBSTATE_WRAP), Button(102)}, 40,
-                   100);
-    const CRect separator = bar.ItemRect(1);
-    CRect client;
-    GetClientRect(bar.Hwnd(), &client);
-    snapshot::Image image = bar.CaptureClient();
-    SaveSnapshot(image, "column");
-    const int y = separator.bottom - 4;
-    ExpectPixels(image, {
-                            {"line start", client.left + 2, y, kSeparatorLine},
-                            {"before the start", client.left + 1, y, kBar},
-                            {"line end", client.right - 3, y, kSeparatorLine},
-                            {"after the end", client.right - 2, y, kBar},
-                            {"above the line", client.left + 10, y - 1, kBar},
-                            {"below the line", client.left + 10, y + 1, kBar},
-                        });
+    const int oneButtonWide = 23 + kToolBarBorders.left + kToolBarBorders.right;
+    struct Case {
+        const char* name;
+        BYTE firstState;
+        int width;
+    } const cases[] = {
+        {"own-row", TBSTATE_ENABLED | TBSTATE_WRAP, 40},
+        {"after-a-button", TBSTATE_ENABLED, oneButtonWide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawToolBar bar({Button(100, c.firstState), Separator(8, 0, TBSTATE_WRAP), Button(102)}, c.width, 100);
+        const CRect separator = bar.ItemRect(1);
+        CRect client;
+        GetClientRect(bar.Hwnd(), &client);
+        snapshot::Image image = bar.CaptureClient();
+        SaveSnapshot(image, (std::string("column-") + c.name).c_str());
+        const int y = separator.bottom - 4;
+        ExpectPixels(image, {
+                                {"line start", client.left + 2, y, kSeparatorLine},
+                                {"before the start", client.left + 1, y, kBar},
+                                {"line end", client.right - 3, y, kSeparatorLine},
+                                {"after the end", client.right - 2, y, kBar},
+                                {"above the line", client.left + 10, y - 1, kBar},
+                                {"below the line", client.left + 10, y + 1, kBar},
+                            });
+    }
 }
 
 // The non-client area: the face colour and the two gripper lines; the buttons stay.
