@@ -106,11 +106,12 @@ bool ZipWriter::Revisit(uint64_t position)
     return moved == ZS_OK;
 }
 
-bool ZipWriter::WriteLocalHeader(const ZipItemRecord& r, size_t* length)
+bool ZipWriter::Append(const void* data, size_t n)
 {
-    uint8_t header[kMaxLocalHeader];
-    *length = FormatLocalHeader(r, header);
-    return Write(header, static_cast<uint32_t>(*length));
+    if (!Write(data, static_cast<uint32_t>(n)))
+        return false;
+    m_written += n;
+    return true;
 }
 
 ZIPSTATUS ZipWriter::Deflate(ItemSource& source, uint64_t limit, uint64_t* produced)
@@ -241,10 +242,9 @@ ZIPSTATUS ZipWriter::EnsureBuffers()
 ZIPSTATUS ZipWriter::WriteHeaders(PendingItem& item)
 {
     item.headerPosition = m_written;
-    size_t headerLength = 0;
-    if (!WriteLocalHeader(item.record, &headerLength))
+    uint8_t local[kMaxLocalHeader];
+    if (!Append(local, FormatLocalHeader(item.record, local)))
         return ZS_WRITE_ERROR;
-    m_written += headerLength;
     if (item.cipherHeader == 0)
         return ZS_OK;
     // The writer always uses a data descriptor on encrypted items, so the check byte is the
@@ -254,9 +254,8 @@ ZIPSTATUS ZipWriter::WriteHeaders(PendingItem& item)
         return ZS_WRITE_ERROR;
     m_keys = CipherKeys(m_password->c_str());
     m_keys.Encrypt(header, kCipherHeaderSize);
-    if (!Write(header, kCipherHeaderSize))
+    if (!Append(header, kCipherHeaderSize))
         return m_failure;
-    m_written += item.cipherHeader;
     return ZS_OK;
 }
 
@@ -296,10 +295,10 @@ ZIPSTATUS ZipWriter::CompleteHeaders(PendingItem& item)
     if (m_output->CanSeek() && item.cipherHeader == 0) {
         r.flags &= static_cast<uint16_t>(~f::kFlagDescriptor);
         r.localFlags = r.flags;
-        size_t headerLength = 0;
         if (!Revisit(item.headerPosition))
             return ZS_UNSEEKABLE;
-        if (!WriteLocalHeader(r, &headerLength))
+        uint8_t header[kMaxLocalHeader];
+        if (!Write(header, static_cast<uint32_t>(FormatLocalHeader(r, header))))
             return ZS_WRITE_ERROR;
         if (!Revisit(m_written))
             return ZS_UNSEEKABLE;
@@ -309,10 +308,8 @@ ZIPSTATUS ZipWriter::CompleteHeaders(PendingItem& item)
     if (r.method == f::kMethodStored && item.firstCompressedSize != r.compressedSize)
         return ZS_NO_CHANGE;
     uint8_t descriptor[kMaxDescriptor];
-    size_t length = FormatDescriptor(r, descriptor);
-    if (!Write(descriptor, static_cast<uint32_t>(length)))
+    if (!Append(descriptor, FormatDescriptor(r, descriptor)))
         return ZS_WRITE_ERROR;
-    m_written += length;
     r.flags = r.localFlags;
     return ZS_OK;
 }
@@ -335,10 +332,8 @@ ZIPSTATUS ZipWriter::Finish()
     if (failed)
         return ZS_WRITE_ERROR;
     uint8_t end[kMaxEndRecords];
-    size_t length = FormatEndRecords(directory, end);
-    if (!Write(end, static_cast<uint32_t>(length)))
+    if (!Append(end, FormatEndRecords(directory, end)))
         return ZS_WRITE_ERROR;
-    m_written += length;
     // After an earlier output failure the archive may lack items or hold a wrong directory.
     return m_failure;
 }

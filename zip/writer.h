@@ -46,7 +46,8 @@ private:
 
     bool Write(const void* data, uint32_t n);
     bool Revisit(uint64_t position);
-    bool WriteLocalHeader(const ZipItemRecord& record, size_t* length);
+    // Write, counting the bytes into m_written when they went out.
+    bool Append(const void* data, size_t n);
     // The data steps stop with ZS_SIZE_CHANGED before the item would pass `limit` bytes, read or
     // written (the encryption header counted), or when the source ends short of its expected
     // size; ZS_READ_ERROR when a read fails; ZS_WRITE_ERROR when the output or zlib fails.
