@@ -9,8 +9,6 @@ namespace loomkit::zip {
 
 namespace {
 
-wchar_t FoldAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
-
 constexpr uint32_t kHashStart = 2166136261u;    // FNV-1a over the units
 uint32_t HashStep(uint32_t hash, wchar_t unit) { return (hash ^ static_cast<uint16_t>(unit)) * 16777619u; }
 

@@ -7,6 +7,9 @@
 
 namespace loomkit::zip {
 
+// 'a' to 'z' as 'A' to 'Z', every other unit as it is.
+inline wchar_t FoldAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
 // Folds `n` units in place for a comparison that ignores case: 'a' to 'z' become 'A' to 'Z';
 // any other character takes the system's upper-case form unless that form is ASCII, so that
 // ASCII characters only ever meet their own ASCII partners.

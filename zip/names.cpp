@@ -92,8 +92,6 @@ void DecodeCp437(const uint8_t* p, size_t n, wchar_t* out, size_t outCount)
     out[o] = 0;
 }
 
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
-
 } // namespace
 
 bool IsValidUtf8(const uint8_t* bytes, size_t n)

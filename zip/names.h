@@ -8,6 +8,9 @@
 
 namespace loomkit::zip {
 
+// Stored names and extraction targets take either slash.
+inline bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
 // Decodes `n` stored bytes into `out` (`outCount` units, zero-terminated). Names flagged UTF-8,
 // and unflagged names that are valid UTF-8 (all `n` bytes), are UTF-8; other unflagged names are
 // code page 437, as other archivers read them. At most outCount - 1 bytes are decoded, a UTF-8

@@ -2,6 +2,9 @@
 // checks, full paths in the \\?\ form, and the folders on the way.
 #include "zip/target_path.h"
 
+#include "zip/name_match.h"
+#include "zip/names.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,8 +13,6 @@
 namespace loomkit::zip {
 
 namespace {
-
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool IsAbsolute(const std::wstring& path)
 {
@@ -22,8 +23,7 @@ bool SameLetters(const wchar_t* text, size_t length, const char* word)
 {
     size_t i = 0;
     for (; i < length && word[i] != 0; ++i) {
-        wchar_t c = text[i] >= L'a' && text[i] <= L'z' ? static_cast<wchar_t>(text[i] - L'a' + L'A') : text[i];
-        if (c != static_cast<wchar_t>(word[i]))
+        if (FoldAscii(text[i]) != static_cast<wchar_t>(word[i]))
             return false;
     }
     return i == length && word[i] == 0;
