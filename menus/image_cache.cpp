@@ -73,14 +73,8 @@ class Cache {
 public:
     void Draw(HDC dc, HIMAGELIST list, int index, int x, int y)
     {
-        Picture picture;
-        if (TargetDepth(dc) < 24 || !ReadPicture(dc, list, index, picture) ||
-            picture.size.cx * 2 > kAtlasWidth) {
-            ::ImageList_Draw(list, index, dc, x, y, ILD_TRANSPARENT);
-            return;
-        }
-        const Entry* entry = Find(list, index, picture);
-        if (!entry || !entry->exact) {
+        const Entry* entry = Kept(dc, list, index);
+        if (!entry) {
             ::ImageList_Draw(list, index, dc, x, y, ILD_TRANSPARENT);
             return;
         }
@@ -98,6 +92,17 @@ public:
     }
 
 private:
+    // The picture's exact entry, or null when the list must be asked: a target shallower than
+    // 24 bits, a picture too wide for the atlas, no room, or partly transparent pixels.
+    const Entry* Kept(HDC dc, HIMAGELIST list, int index)
+    {
+        Picture picture;
+        if (TargetDepth(dc) < 24 || !ReadPicture(dc, list, index, picture) || picture.size.cx * 2 > kAtlasWidth)
+            return nullptr;
+        const Entry* entry = Find(list, index, picture);
+        return entry && entry->exact ? entry : nullptr;
+    }
+
     // The picture's entry, made (or made again, when the list's pixels changed) as needed; null
     // when no room can be had.
     const Entry* Find(HIMAGELIST list, int index, Picture& picture)
