@@ -1,6 +1,7 @@
 // controlbarlayout.cpp -- a control bar's size and its band in the frame's layout.
 #include "bar_geometry.h"
 #include "deferred_layout.h"
+#include "frames/moved_children.h"
 
 #include "framework/controlbar.h"
 
@@ -101,10 +102,7 @@ void AfxRepositionWindow(AFX_SIZEPARENTPARAMS* layout, HWND hwnd, const RECT* re
 {
     if (!layout->hDWP)
         return;
-    CRect current;
-    ::GetWindowRect(hwnd, &current);
-    ::MapWindowPoints(nullptr, ::GetParent(hwnd), reinterpret_cast<POINT*>(&current), 2);
-    if (current == *rect || layout->hDWP == fw::detail::kDeferralFailed)
+    if (fw::detail::PlaceInParent(hwnd) == *rect || layout->hDWP == fw::detail::kDeferralFailed)
         return;
     const UINT flags = SWP_NOACTIVATE | SWP_NOZORDER;
     const int width = rect->right - rect->left, height = rect->bottom - rect->top;

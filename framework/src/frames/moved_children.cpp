@@ -3,8 +3,6 @@
 
 namespace fw::detail {
 
-namespace {
-
 CRect PlaceInParent(HWND child)
 {
     CRect rect;
@@ -12,8 +10,6 @@ CRect PlaceInParent(HWND child)
     ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
-
-} // namespace
 
 MovedChildren::MovedChildren(HWND parent) : m_parent(parent)
 {

@@ -9,6 +9,9 @@
 
 namespace fw::detail {
 
+// A child window's rectangle in its parent's client coordinates.
+CRect PlaceInParent(HWND child);
+
 // Notes where each child of a window lies before a layout; RepaintMoved then repaints the old
 // and new places of every child that moved or shrank, with the windows inside them and their
 // frames. Under Wine a moved window's old picture is copied along and what it left, or what its
