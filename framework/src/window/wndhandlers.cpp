@@ -6,6 +6,18 @@
 #include "framework/menu.h"
 #include "framework/wnd.h"
 
+namespace {
+
+// The menu engine's answer when it takes the message in place of the default processing, else
+// the default processing's.
+LRESULT MenuEngineOrDefault(CWnd& wnd)
+{
+    LRESULT answer = 0;
+    return fw::detail::AnswerFromMenuEngine(&answer) ? answer : wnd.Default();
+}
+
+} // namespace
+
 BOOL CWnd::OnNcCreate(CREATESTRUCTW*) { return static_cast<BOOL>(Default()); }
 int CWnd::OnCreate(CREATESTRUCTW*) { return static_cast<int>(Default()); }
 void CWnd::OnDestroy() { Default(); }
@@ -74,28 +86,14 @@ void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL)
     fw::detail::LeaveToMenuEngine();
 }
 void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
-LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*)
-{
-    LRESULT answer = 0;
-    return fw::detail::AnswerFromMenuEngine(&answer) ? answer : Default();
-}
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return MenuEngineOrDefault(*this); }
 void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
 void CWnd::OnExitMenuLoop(BOOL) { Default(); }
 void CWnd::OnEnterIdle(UINT, CWnd*) { Default(); }
 void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
 
-void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*)
-{
-    LRESULT answer = 0;
-    if (!fw::detail::AnswerFromMenuEngine(&answer))
-        Default();
-}
-void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*)
-{
-    LRESULT answer = 0;
-    if (!fw::detail::AnswerFromMenuEngine(&answer))
-        Default();
-}
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) { MenuEngineOrDefault(*this); }
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*) { MenuEngineOrDefault(*this); }
 int CWnd::OnCompareItem(int, COMPAREITEMSTRUCT*) { return static_cast<int>(Default()); }
 void CWnd::OnDeleteItem(int, DELETEITEMSTRUCT*) { Default(); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
