@@ -39,6 +39,10 @@ TEST(CString, EditsAsDocumented)
         {"append char", L"ab", [](CString& s) { s += L'c'; }, L"abc"},
         {"format wide and narrow", L"", [](CString& s) { s.Format(L"%s|%hs|%d|%3.4i", L"w", "n", -7, 12); }, L"w|n|-7|0012"},
         {"append format", L"x=", [](CString& s) { s.AppendFormat(L"%d string", 42); }, L"x=42 string"},
+        {"format of itself", L"abcdefgh", [](CString& s) { s.Format(L"%s-%s", s.GetString(), s.GetString()); },
+         L"abcdefgh-abcdefgh"},
+        {"append format of itself", L"abcdefgh", [](CString& s) { s.AppendFormat(L"+%s", s.GetString()); },
+         L"abcdefgh+abcdefgh"},
         {"set at", L"abc", [](CString& s) { s.SetAt(1, L'X'); }, L"aXc"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -544,8 +545,10 @@ void CString::Format(const wchar_t* format, ...)
 
 void CString::FormatV(const wchar_t* format, va_list args)
 {
-    Empty();
-    AppendFormatV(format, args);
+    // Formatted apart: an argument may be this string's own text, which emptying would free.
+    CString result;
+    result.AppendFormatV(format, args);
+    *this = std::move(result);
 }
 
 void CString::AppendFormat(const wchar_t* format, ...)
@@ -566,10 +569,13 @@ void CString::AppendFormatV(const wchar_t* format, va_list args)
     va_end(counting);
     if (length <= 0)
         return;
-    int old = GetLength();
-    PrepareWrite(old + length);
-    _vsnwprintf(m_pszData + old, static_cast<size_t>(length) + 1, format, args);
-    SetLength(old + length);
+    // Formatted apart, then appended: an argument may be this string's own text, which growing
+    // the buffer would free and writing after it would lose its end.
+    CString piece;
+    piece.PrepareWrite(length);
+    _vsnwprintf(piece.m_pszData, static_cast<size_t>(length) + 1, format, args);
+    piece.SetLength(length);
+    Append(piece.m_pszData, length);
 }
 
 // --- direct buffer access ------------------------------------------------------------------
